@@ -1,0 +1,25 @@
+#include "framework/units/common_dialog.h"
+
+#include "framework/modal.h"
+#include "framework/window.h"
+
+namespace fw {
+
+CommonDialog::CommonDialog(Window* window, CommonDialogDescription d)
+    : Unit(window, UnitPlacement{d.parent, d.left, d.top, d.width, d.height, false, true}), description_(d) {}
+
+bool CommonDialog::show() { return show(description_.kind); }
+bool CommonDialog::showOpen() { return show(FileDialogKind::Open); }
+bool CommonDialog::showSave() { return show(FileDialogKind::Save); }
+
+bool CommonDialog::show(FileDialogKind kind) {
+  FileDialogRequest request;
+  request.kind = kind == FileDialogKind::Save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  request.initialFolder = initialFolder_;
+  request.fileName = fileName_;
+  if (!modalSeam().fileDialog(request)) return false;
+  fileName_ = request.fileName;
+  return true;
+}
+
+}  // namespace fw
