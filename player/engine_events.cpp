@@ -1,0 +1,206 @@
+#include "player/engine_events.h"
+
+#include <windows.h>
+
+#include "framework/windows_routines.h"
+#include "player/full_screen.h"
+#include "player/handlers.h"
+#include "player/main_window.h"
+#include "player/progress.h"
+#include "player/state.h"
+
+namespace player {
+namespace {
+
+constexpr int32_t kSpace = 32;
+constexpr int32_t kKeyM = 77;
+constexpr int32_t kRight = 39;
+constexpr int32_t kTab = 9;
+constexpr int32_t kEscape = 27;
+constexpr int32_t kUp = 38;
+constexpr int32_t kDown = 40;
+
+// Height of the top bar and the control bar together; the window size of a
+// medium without video; the size under which a video keeps the window as it is.
+constexpr int kBarsHeight = 110;
+constexpr int kAudioOnlyWidth = 650;
+constexpr int kAudioOnlyHeight = 110;
+constexpr int kSmallVideo = 400;
+
+constexpr int kFastProgressInterval = 500;
+constexpr int kSlowProgressInterval = 1000;
+
+void moveControlBar(HWND insertAfter) {
+  fw::win::SetWindowPos(mainWindow().图片框2.handle(), insertAfter, 0, 0, 0, 0,
+                        SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// Pause while playing, play while paused; false in any other state.
+bool playPauseOnVideo() {
+  if (playerEngine->getState() == 5) {
+    playerEngine->pause();
+    return true;
+  }
+  if (playerEngine->getState() == 3) {
+    playerEngine->play();
+    return true;
+  }
+  return false;
+}
+
+void stepVolume(int step) {
+  playerEngine->setVolume(playerEngine->getVolume() + step);
+  showHint(volumeHint(playerEngine->getVolume()));
+}
+
+void onTabKey() {
+  MainWindow& window = mainWindow();
+  if (isFullScreen == 1) {
+    leaveFullScreen();
+  } else if (window.width() == fw::win::GetSystemMetrics(SM_CXSCREEN) &&
+             window.height() == fw::win::GetSystemMetrics(SM_CYSCREEN)) {
+    toggleMaximize();
+  } else {
+    enterFullScreen();
+  }
+}
+
+int engineEndCode() { return fw::textToInt(playerEngine->getConfig(7)); }
+
+void startProgress(int interval) {
+  mainWindow().时钟_标记播放进度.setInterval(interval);
+}
+
+}  // namespace
+
+void WINAPI engineMessageCallback(int32_t message, int32_t wParam, int32_t lParam) {
+  onEngineWindowMessage(message, wParam, lParam);
+}
+
+void WINAPI engineStateCallback(int32_t oldState, int32_t newState) {
+  onEngineStateChanged(oldState, newState);
+}
+
+void WINAPI engineOpenedCallback() { onMediaOpened(); }
+
+void onEngineWindowMessage(int32_t message, int32_t wParam, int32_t lParam) {
+  const bool keyUp = lParam < 0;
+
+  if (message == WM_MOUSEMOVE && isFullScreen == 1) {
+    POINT cursor{};
+    fw::win::GetCursorPos(&cursor);
+    const int aboveBottom = fw::win::GetSystemMetrics(SM_CYSCREEN) - cursor.y;
+    if (aboveBottom <= kControlBarRevealDistance) moveControlBar(HWND_TOP);
+    if (aboveBottom > kControlBarHideDistance) moveControlBar(HWND_BOTTOM);
+  }
+
+  if (message == WM_LBUTTONDOWN && playPauseOnVideo()) return;
+  if (wParam == kSpace && keyUp && playPauseOnVideo()) return;
+  if (message == WM_RBUTTONUP) {
+    mainWindow().操作.popUp();
+    return;
+  }
+  if (message == WM_LBUTTONDBLCLK) {
+    if (isFullScreen == 0) {
+      enterFullScreen();
+    } else {
+      leaveFullScreen();
+    }
+    return;
+  }
+  if (message == WM_KEYDOWN && wParam == kKeyM) {
+    playerEngine->pause();
+    mainWindow().setStartState(fw::kStateMinimised);
+    return;
+  }
+  if (message == WM_SYSKEYDOWN && wParam == kRight) {
+    playNextEntry();
+    return;
+  }
+  if (wParam == kRight && keyUp) {
+    playerEngine->setPosition(playerEngine->getPosition() + seekStepMs);
+    return;
+  }
+  if (message == WM_KEYDOWN && wParam == kTab) {
+    onTabKey();
+    return;
+  }
+  if (message == WM_KEYDOWN && wParam == kEscape && isFullScreen == 1) {
+    leaveFullScreen();
+    return;
+  }
+  if (wParam == kUp && keyUp) {
+    stepVolume(kVolumeKeyStep);
+    return;
+  }
+  if (wParam == kDown && keyUp) {
+    stepVolume(-kVolumeKeyStep);
+    return;
+  }
+}
+
+void onEngineStateChanged(int32_t oldState, int32_t newState) {
+  if (oldState == 1 && newState == 0 && engineEndCode() < 0) {
+    playNextEntry();
+    return;
+  }
+  if (newState == 5 && openPending == 1) {
+    if (reachedByNext == 0) {
+      startProgress(kFastProgressInterval);
+    } else {
+      startProgress(kSlowProgressInterval);
+      mainWindow().电影名标签.setVisible(true);
+    }
+    openPending = 0;
+    if (autoSizeSetting == "真") autoSizeToVideo();
+    return;
+  }
+  if (oldState == 6 && newState == 0 && engineEndCode() == 0) advanceAfterEnd();
+}
+
+void onMediaOpened() { showMediaDuration(); }
+
+void showMediaDuration() {
+  MainWindow& window = mainWindow();
+  durationMs = playerEngine->getDuration();
+  const fw::TimeFields fields = fw::splitTime(durationMs);
+  const Text decimal = fw::intToText(durationMs);
+  const int milliseconds =
+      fw::textToInt(decimal.size() > 3 ? decimal.substr(decimal.size() - 3) : decimal);
+  durationParts = {static_cast<int>(fields.hours), static_cast<int>(fields.minutes),
+                   static_cast<int>(fields.seconds), milliseconds};
+  // Whole seconds rounded down, also for a negative duration.
+  int64_t seconds = durationMs / 1000;
+  if (durationMs % 1000 < 0) --seconds;
+  window.时长滑块条.setMaximum(static_cast<int>(seconds));
+  window.进度标签.setCaption("00:00:00/" + fw::twoDigit(fields.hours) + ":" +
+                             fw::twoDigit(fields.minutes) + ":" + fw::twoDigit(fields.seconds));
+}
+
+void autoSizeToVideo() {
+  MainWindow& window = mainWindow();
+  const int height = playerEngine->getVideoHeight();
+  const int width = playerEngine->getVideoWidth();
+  if (height == 0 || width == 0) {
+    window.setWidth(kAudioOnlyWidth);
+    window.setHeight(kAudioOnlyHeight);
+    return;
+  }
+  if (height < kSmallVideo && width < kSmallVideo) {
+    isFullScreen = 0;
+    return;
+  }
+  if (height < fw::win::GetSystemMetrics(SM_CYSCREEN) - kBarsHeight &&
+      width < fw::win::GetSystemMetrics(SM_CXSCREEN)) {
+    isFullScreen = 0;
+    playerHeight = height;
+    playerWidth = width;
+    window.setWidth(width);
+    window.setHeight(height + kBarsHeight);
+    window.setStartState(fw::kStateCentred);
+    return;
+  }
+  enterFullScreen();
+}
+
+}  // namespace player
