@@ -2,6 +2,9 @@
 // Where playlist entries come from: playlist files (one entry per line, CR LF
 // after each, code page 936, nothing else in the file), folder listings, and
 // the open commands of the menu 文件 > 打开.
+#include <windows.h>
+#include <shellapi.h>
+
 #include "framework/text.h"
 
 namespace player {
@@ -48,5 +51,57 @@ void openNetworkAddress();
 // and the first plays; with none found the playlist is left empty and what
 // plays goes on.
 void openFolderAndPlay();
+
+// ---- drag and drop onto the engine's video window ----
+// The video window's procedure keeps the names of the last drop; the main
+// window's drop timer 拖放组件时钟 takes them into the playlist. No lock: the
+// window procedure and the timer run on the thread of the message loop.
+
+// Holds no data; its six operations are virtual functions in the order of
+// their slots.
+class DropReceiver {
+ public:
+  virtual ~DropReceiver() = default;
+  // Slot 0: does nothing; called just before the object is freed.
+  virtual void finalizeDropReceiver();
+  // Slot 1: a new object with the same table; the caller owns it.
+  virtual DropReceiver* cloneDropReceiver();
+  // Slot 2: registers the window for dropped files and puts dropWindowProc in
+  // front of its procedure. 1 when both took effect, else 0.
+  virtual int attachDropTarget(HWND window);
+  // Slot 3: undoes slot 2 (the player never calls it).
+  virtual void detachDropTarget(HWND window);
+  // Slot 4: `list` becomes a copy of the last drop's paths, in the order the
+  // shell gave them; then no drop waits.
+  virtual void takeDroppedFiles(fw::TextArray& list);
+  // Slot 5: 1 while a drop waits to be taken.
+  virtual int hasDroppedFiles();
+};
+
+extern DropReceiver* dropReceiver;     // the one receiver; built with the globals
+extern fw::TextArray droppedFiles;     // paths of the last drop
+extern int dropPending;                // 1 from a drop with a path until it is taken
+extern WNDPROC previousWindowProc;     // the video window's procedure before the attach
+
+// The drop storage as at process start (empty, nothing waiting), and released.
+void initDropStorage();
+void freeDropStorage();
+
+// The procedure attachDropTarget installs: WM_DROPFILES is taken by
+// collectDroppedFiles and goes no further; everything else reaches
+// previousWindowProc.
+LRESULT dropWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The names of one drop replace those of an earlier drop not yet taken; each
+// name keeps at most 259 bytes. Finishes the drop (its memory is freed).
+void collectDroppedFiles(HDROP drop);
+// The tick of 拖放组件时钟: a waiting drop joins the playlist (replacing it when
+// "设置" / "拖放时覆盖播放列表" is "真"; folders, and paths whose attributes
+// cannot be read, by their folder tree), entry 1 plays when the playlist was
+// replaced or holds exactly one entry, and the open playlist window is asked to
+// refresh; then the paths handed over by later instances are appended. The
+// timer is stopped meanwhile and restarted at 200 ms, so ticks never overlap.
+void pollDropAndHandOff();
+// The drop timer's period.
+inline constexpr int kDropTimerInterval = 200;
 
 }  // namespace player
