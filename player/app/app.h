@@ -48,7 +48,7 @@ void keepDisplayAwake();
 // The receiving side of the hand-over, one step of each drop-timer tick: every
 // text later instances put in 接收文本列表框 before the step, in list order,
 // without its CR LF, goes to the end of the playlist. Nothing plays and
-// currentIndex stays; an open playlist window is not asked to refresh.
+// the current index stays; an open playlist window is not asked to refresh.
 void receiveHandedOverPaths();
 
 // Saves the last playback, closes the medium, removes the tray icon in tray
@@ -63,7 +63,7 @@ void onExitOperationMenu();
 
 // While playing or paused: pauses, then records the playlist's current entry
 // and the position read after the pause, both keys or neither. Nothing is
-// written in any other state, for an empty playlist, or when currentIndex
+// written in any other state, for an empty playlist, or when the current index
 // names no entry; the earlier record then stays.
 void saveLastPlayback();
 // Menu 继续上一次的播放(&G): the recorded file becomes the whole playlist and

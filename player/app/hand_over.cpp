@@ -141,8 +141,8 @@ bool handOffToRunningInstance() {
   fw::TextArray arguments = fw::commandLineArguments();
   fw::Text path = mediaPathFromArguments(arguments);
   if (!arguments.empty()) {
-    playlist.push_back(path);
-    currentIndex = 1;
+    playlist.append(path);
+    playlist.setCurrent(1);
   }
   const fw::Text filePath = fw::environmentVariable("temp") + "\\" + kHandOverFileName;
   const int limitMs = readIntegerSetting(kHandOverLimitKey);
@@ -183,7 +183,7 @@ void receiveHandedOverPaths() {
   for (int i = 0; i < count; ++i) {
     fw::Text path = list.itemText(0);
     if (path.ends_with(lineEnd)) path.resize(path.size() - lineEnd.size());
-    playlist.push_back(std::move(path));
+    playlist.append(std::move(path));
     list.deleteItem(0);
   }
 }

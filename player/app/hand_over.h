@@ -28,7 +28,7 @@ enum ProcessTime { kCreationTime = 0, kExitTime = 1, kKernelTime = 2, kUserTime 
 fw::Text mediaPathFromArguments(const fw::TextArray& arguments);
 
 // Reads this process's arguments; when there is at least one, their media path
-// becomes playlist entry 1 and currentIndex 1, whether or not it names
+// becomes playlist entry 1 and current index 1, whether or not it names
 // anything. Then decides this process's role: a first instance publishes the
 // hand-over file; a later instance created within the limit ("设置" /
 // "限定运行时间", ms) after the running one sends its path to that one's

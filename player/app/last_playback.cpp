@@ -20,7 +20,7 @@ void saveLastPlayback() {
   playerEngine->pause();
   // What plays need not be the current entry (an address, a live channel);
   // the record names the entry all the same, and nothing outside the list.
-  const fw::Text* entry = playlistEntry(currentIndex);
+  const fw::Text* entry = playlist.currentEntry();
   if (entry == nullptr) return;
   // Both keys or neither: an entry the settings file would not give back as
   // it stands (a line break or another control byte, a blank at an end: a
@@ -43,10 +43,9 @@ void resumeLastPlayback() {
     fw::messageBox(file + " 已不存在！");
     return;
   }
-  playlist.clear();
-  playlist.push_back(file);
-  currentIndex = 1;
-  playEntry(playlist[0]);
+  playlist.replaceAll({file});
+  playlist.setCurrent(1);
+  playEntry(*playlist.entry(1));
   // The position only holds once the medium plays. The windows, timers and
   // the engine's callbacks keep running meanwhile; whatever reaches playing
   // first ends the wait.

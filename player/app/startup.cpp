@@ -20,8 +20,8 @@ namespace {
 constexpr int kHintDurationMs = 5000;
 
 void playFirstEntry() {
-  currentIndex = 1;
-  playEntry(playlist[0]);
+  playlist.setCurrent(1);
+  playEntry(*playlist.entry(1));
 }
 
 // Gives the engine its logo, writing the file from the video area's picture
@@ -99,7 +99,8 @@ void destructGlobals() {
     delete dropReceiver;
     dropReceiver = nullptr;
   }
-  for (fw::TextArray* list : {&playlist, &dlnaSkipTypes, &dlnaConvertTypes, &playlistCopy}) {
+  playlist.reset();
+  for (fw::TextArray* list : {&dlnaSkipTypes, &dlnaConvertTypes, &playlistCopy}) {
     fw::TextArray().swap(*list);
   }
   for (fw::Text* text : {&settingsPath, &loopMode, &autoSizeSetting, &audioDeviceSetting,

@@ -22,10 +22,8 @@ const Text kLastEntryHint = " 已经是最后一个文件了！";
 const Text kEntryMissingHint = " 不存在或者无权访问！";
 const Text kFirstEntryHint = " 是播放列表中的第一个文件！";
 
-int entryCount() { return static_cast<int>(playlist.size()); }
-
-// A copy, since playEntry may replace the element it was given.
-Text entryAt(int index) { return *playlistEntry(index); }
+// A copy, since playEntry may rewrite the element it was given.
+Text entryAt(int index) { return *playlist.entry(index); }
 
 void playOrReportMissing(const Text& entry) {
   if (fw::fileExists(entry)) {
@@ -49,19 +47,19 @@ void selectLoopMode(const char* mode) {
 // the current entry was deleted, that of the entry before its place (0 before
 // the first).
 int sequentialFrom() {
-  const int place = removedEntryPlace();
-  return place != 0 ? place - 1 : currentIndex;
+  const int place = playlist.removedPlace();
+  return place != 0 ? place - 1 : playlist.currentIndex();
 }
 
 // Repeat one once the current entry was deleted: the deleted file, still
 // playing, is no entry to repeat. As in the other modes, the entry that now
 // stands at its place becomes current; past the last entry (the last one was
 // deleted), the first. The playlist is not empty.
-void repeatFromRemovedPlace(int place) { currentIndex = place <= entryCount() ? place : 1; }
+void repeatFromRemovedPlace(int place) { playlist.setCurrent(place <= playlist.count() ? place : 1); }
 
-// currentIndex := 1 + the runtime generator's next value modulo the number of
+// The current index := 1 + the runtime generator's next value modulo the number of
 // entries; the playlist is not empty. Seeding is the caller's.
-void chooseRandomEntry() { currentIndex = 1 + std::rand() % entryCount(); }
+void chooseRandomEntry() { playlist.setCurrent(1 + std::rand() % playlist.count()); }
 
 // The previous command once the current entry was deleted: the entry before
 // its place; at the first place, the first entry as from the first. The index
@@ -74,20 +72,20 @@ void playPreviousFromRemovedPlace(int place) {
       showHint(first + kEntryMissingHint);
       return;
     }
-    currentIndex = 1;
+    playlist.setCurrent(1);
     playEntry(first);
     return;
   }
-  currentIndex = place - 1;
+  playlist.setCurrent(place - 1);
   playerEngine->close();
-  playOrReportMissing(entryAt(currentIndex));
+  playOrReportMissing(entryAt(place - 1));
 }
 
 }  // namespace
 
 NextChoice chooseNextEntry(Seeding seeding) {
   if (engineReady == 0) return {};
-  const int n = entryCount();
+  const int n = playlist.count();
   if (n == 0) {
     showHint(kEmptyPlaylistHint);
     return {};
@@ -98,18 +96,18 @@ NextChoice chooseNextEntry(Seeding seeding) {
     return {.play = true};
   }
   if (loopMode == "2") {
-    if (const int place = removedEntryPlace(); place != 0) {
+    if (const int place = playlist.removedPlace(); place != 0) {
       repeatFromRemovedPlace(place);
       return {.play = true};
     }
     // An index that names no element (nothing played yet, or left beyond the
     // end by deletions) has nothing to repeat.
-    return {.play = playlistEntry(currentIndex) != nullptr};
+    return {.play = playlist.currentEntry() != nullptr};
   }
   if (loopMode != "0") return {};   // random mode with one entry
   const int from = sequentialFrom();
   if (from >= n) {
-    if (playlistEntry(currentIndex)) showHint(entryAt(currentIndex) + kLastEntryHint);
+    if (const Text* current = playlist.currentEntry()) showHint(*current + kLastEntryHint);
     return {};
   }
   const Text entry = entryAt(from + 1);
@@ -118,10 +116,14 @@ NextChoice chooseNextEntry(Seeding seeding) {
     // The next press moves past the missing entry. While a deleted entry
     // plays on, its place moves past it instead: the index must not name an
     // entry that is not what plays.
-    currentIndex = removedEntryPlace() != 0 ? removedEntryIndex(from + 2) : from + 1;
+    if (playlist.removedPlace() != 0) {
+      playlist.setRemovedPlace(from + 2);
+    } else {
+      playlist.setCurrent(from + 1);
+    }
     return {};
   }
-  currentIndex = from + 1;
+  playlist.setCurrent(from + 1);
   return {.play = true, .bySequentialNext = true};
 }
 
@@ -129,7 +131,7 @@ bool randomChoiceCanReachAPlayableEntry() {
   const std::size_t reachable =
       std::min(playlist.size(), static_cast<std::size_t>(RAND_MAX) + 1);
   for (std::size_t i = 0; i < reachable; ++i) {
-    if (!isDlnaSkippedType(playlist[i])) return true;
+    if (!isDlnaSkippedType(playlist.entries()[i])) return true;
   }
   return false;
 }
@@ -137,31 +139,32 @@ bool randomChoiceCanReachAPlayableEntry() {
 void playNextEntry() {
   const NextChoice choice = chooseNextEntry(Seeding::FromTickCount);
   if (!choice.play) return;
-  playEntry(entryAt(currentIndex));
+  playEntry(*playlist.currentEntry());
   if (choice.bySequentialNext) reachedByNext = 1;
 }
 
 void playPreviousEntry() {
   if (engineReady == 0) return;
-  const int n = entryCount();
+  const int n = playlist.count();
   if (n == 0) {
     showHint(kEmptyPlaylistHint);
     return;
   }
-  if (const int place = removedEntryPlace(); place != 0) {
+  if (const int place = playlist.removedPlace(); place != 0) {
     playPreviousFromRemovedPlace(place);
     return;
   }
-  if (currentIndex == 1) {
+  int index = playlist.currentIndex();
+  if (index == 1) {
     const Text first = entryAt(1);
     showHint(first + kFirstEntryHint);
     playOrReportMissing(first);
     return;
   }
-  if (currentIndex > 1) --currentIndex;
-  if ((currentIndex == n && n > 1) || (currentIndex >= 1 && currentIndex <= n - 1)) {
+  if (index > 1) playlist.setCurrent(--index);
+  if ((index == n && n > 1) || (index >= 1 && index <= n - 1)) {
     playerEngine->close();
-    playOrReportMissing(entryAt(currentIndex));
+    playOrReportMissing(entryAt(index));
   }
 }
 
@@ -169,7 +172,7 @@ void advanceAfterEnd() {
   MainWindow& window = mainWindow();
   window.时钟_标记播放进度.setInterval(0);
   window.时长滑块条.setPosition(0);
-  const int n = entryCount();
+  const int n = playlist.count();
   if (n == 0) {
     playerEngine->close();
     return;
@@ -177,18 +180,18 @@ void advanceAfterEnd() {
   if (loopMode == "1" && n >= 2) {
     // Not seeded: the sequence of the last next command goes on.
     chooseRandomEntry();
-    playEntry(entryAt(currentIndex));
+    playEntry(*playlist.currentEntry());
     return;
   }
   if (loopMode == "2") {
-    if (const int place = removedEntryPlace(); place != 0) repeatFromRemovedPlace(place);
-    if (playlistEntry(currentIndex)) playEntry(entryAt(currentIndex));
+    if (const int place = playlist.removedPlace(); place != 0) repeatFromRemovedPlace(place);
+    if (const Text* current = playlist.currentEntry()) playEntry(*current);
     return;
   }
   if (loopMode == "0") {
     const int from = sequentialFrom();
-    currentIndex = from >= n ? 1 : from + 1;
-    playEntry(entryAt(currentIndex));
+    playlist.setCurrent(from >= n ? 1 : from + 1);
+    playEntry(*playlist.currentEntry());
   }
   // Random mode with one entry: playback stops after it.
 }

@@ -7,10 +7,10 @@ namespace player {
 // How the random choice of the next command treats the generator.
 enum class Seeding { FromTickCount, GoOn };
 
-// What the next command settled on. currentIndex has moved to the entry to
-// play, if any; the hints the command shows have been shown.
+// What the next command settled on. The current index has moved to the entry
+// to play, if any; the hints the command shows have been shown.
 struct NextChoice {
-  bool play = false;                // the element at currentIndex is to be played
+  bool play = false;                // the current element is to be played
   bool bySequentialNext = false;    // reachedByNext is set once it has been played
 };
 

@@ -48,8 +48,7 @@ bool startEntry(const Text& entry) {
       // The converted file stands in for the source from now on, in the
       // element that holds the source: an entry typed in, or one played while
       // the current index names another element, rewrites no other entry.
-      Text* element = playlistEntry(currentIndex);
-      if (element != nullptr && *element == entry) *element = destination;
+      playlist.rewriteEntry(playlist.currentIndex(), entry, destination);
       playerEngine->open(destination);
     }
   } else {
@@ -68,7 +67,7 @@ class SkipChain {
     if (loopMode == "2") {
       // Repeat one plays the current element again: if that is what was just
       // passed over, it would be passed over for ever.
-      const Text* current = playlistEntry(currentIndex);
+      const Text* current = playlist.currentEntry();
       return current == nullptr || *current != skipped;
     }
     if (loopMode == "1" && playlist.size() >= 2) {
@@ -147,7 +146,7 @@ void playEntry(Text entry) {
   SkipChain chain;
   while (startEntry(entry) && chain.goesOn(entry)) {
     if (!chain.next().play) break;
-    entry = *playlistEntry(currentIndex);
+    entry = *playlist.currentEntry();
   }
   if (chain.bySequentialNext()) reachedByNext = 1;
 

@@ -2,8 +2,6 @@
 
 namespace player {
 
-fw::TextArray playlist;
-int currentIndex = 0;
 fw::Text loopMode;
 int reachedByNext = 0;
 int openPending = 0;
@@ -19,8 +17,7 @@ std::array<int, 4> durationParts{0, 0, 0, 0};
 int64_t durationMs = 0;
 
 void resetPlaybackState() {
-  playlist.clear();
-  currentIndex = 0;
+  playlist.reset();
   loopMode.clear();
   reachedByNext = 0;
   openPending = 0;
@@ -31,11 +28,6 @@ void resetPlaybackState() {
   savedLeft = savedTop = savedWidth = savedHeight = 0;
   durationParts = {0, 0, 0, 0};
   durationMs = 0;
-}
-
-fw::Text* playlistEntry(int index) {
-  if (index < 1 || static_cast<std::size_t>(index) > playlist.size()) return nullptr;
-  return &playlist[static_cast<std::size_t>(index) - 1];
 }
 
 }  // namespace player

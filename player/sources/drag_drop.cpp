@@ -43,7 +43,7 @@ void appendFolderTree(const fw::Text& folder) {
   lines.write(listing);
   lines.rewind();
   // No read moves past a NUL or 0x1A byte: the listing ends there.
-  while (!lines.atDataEnd()) playlist.push_back(lines.readLine());
+  while (!lines.atDataEnd()) playlist.append(lines.readLine());
 }
 
 }  // namespace
@@ -116,16 +116,16 @@ void pollDropAndHandOff() {
         // it goes in as it is rather than being lost.
         if (playlist.size() == before && fw::fileAttributes(path) == fw::kAttributesUnreadable &&
             fw::fileExistence(path) == fw::Existence::kUnknown) {
-          playlist.push_back(path);
+          playlist.append(path);
         }
       } else {
-        playlist.push_back(path);
+        playlist.append(path);
       }
     }
     playlistChanged = 1;
     if (!playlist.empty() && (overwrite || playlist.size() == 1)) {
-      currentIndex = 1;
-      playEntry(playlist[0]);
+      playlist.setCurrent(1);
+      playEntry(*playlist.entry(1));
     }
   }
   receiveHandedOverPaths();

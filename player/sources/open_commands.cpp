@@ -23,10 +23,9 @@ fw::Text askMediaFile() {
 void openFileAndPlay() {
   fw::Text path = askMediaFile();
   if (path.empty()) return;
-  playlist.clear();
-  playlist.push_back(std::move(path));
-  currentIndex = 1;
-  playEntry(playlist[0]);
+  playlist.replaceAll({std::move(path)});
+  playlist.setCurrent(1);
+  playEntry(*playlist.entry(1));
 }
 
 }  // namespace
@@ -46,8 +45,8 @@ void openFolderAndPlay() {
   if (folder.empty()) return;
   loadPlaylistFrom(listFolderTree({folder}), PlaylistSource::Text);
   if (playlist.empty()) return;
-  currentIndex = 1;
-  playEntry(playlist[0]);
+  playlist.setCurrent(1);
+  playEntry(*playlist.entry(1));
 }
 
 }  // namespace player

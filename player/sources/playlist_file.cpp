@@ -19,37 +19,40 @@ bool namesExistingFile(const fw::Text& line) { return fw::isExistingFile(line); 
 }  // namespace
 
 void loadPlaylistFrom(const fw::Text& source, PlaylistSource kind) {
-  playlist.clear();
-  auto take = [](fw::Text line) {
-    if (namesExistingFile(line)) playlist.push_back(std::move(line));
+  fw::TextArray entries;
+  auto take = [&entries](fw::Text line) {
+    if (namesExistingFile(line)) entries.push_back(std::move(line));
   };
   if (kind == PlaylistSource::File) {
     fw::InputFile file;
-    if (!file.open(source)) return;
-    forEachLine(file, take);
-    file.close();
+    if (file.open(source)) {
+      forEachLine(file, take);
+      file.close();
+    }
   } else {
     fw::MemoryFile memory;
     memory.write(source);
     forEachLine(memory, take);
   }
+  playlist.replaceAll(std::move(entries));
 }
 
 void loadPlaylistFileAndPlay() {
   fw::CommonDialog& dialog = mainWindow().通用对话框1;
   if (!dialog.show()) return;
-  playlist.clear();
+  fw::TextArray entries;
   fw::InputFile file;
   if (file.open(dialog.fileName())) {
     // Folders and matching wildcard patterns pass here too.
-    forEachLine(file, [](fw::Text line) {
-      if (fw::fileExists(line)) playlist.push_back(std::move(line));
+    forEachLine(file, [&entries](fw::Text line) {
+      if (fw::fileExists(line)) entries.push_back(std::move(line));
     });
     file.close();
   }
+  playlist.replaceAll(std::move(entries));
   if (playlist.empty()) return;
-  currentIndex = 1;
-  playEntry(playlist[0]);
+  playlist.setCurrent(1);
+  playEntry(*playlist.entry(1));
 }
 
 }  // namespace player

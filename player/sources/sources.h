@@ -18,7 +18,7 @@ enum class PlaylistSource {
 };
 
 // Replaces the playlist with the lines of `source` naming existing files that
-// are not folders. Plays nothing and leaves currentIndex alone.
+// are not folders. Plays nothing and leaves the current index alone.
 void loadPlaylistFrom(const fw::Text& source, PlaylistSource kind);
 // Menu 载入播放列表(&W): a file chosen in 通用对话框1 becomes the playlist
 // (existing files and folders) and its first entry plays.

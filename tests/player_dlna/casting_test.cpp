@@ -93,7 +93,7 @@ TEST_F(CastingTest, ConvertTypeIsCastAsTheWavKelvaneWritesAndSkipTypeIsPassedOve
   EXPECT_EQ(conversionRoad(), (Lines{"803 wav", "804 " + destination, "open " + source,
                                      "open " + destination}));
   EXPECT_EQ(support::readFile(destination).substr(0, 4), "RIFF");
-  EXPECT_EQ(player::playlist, (Lines{destination, skipped, last}));
+  EXPECT_EQ(player::playlist.entries(), (Lines{destination, skipped, last}));
   EXPECT_EQ(opened(), Lines{destination});
   EXPECT_TRUE(support::waitUntil([&] { return playing(); }));
   EXPECT_EQ(window().caption(), "夜曲 live.flac");
@@ -102,7 +102,7 @@ TEST_F(CastingTest, ConvertTypeIsCastAsTheWavKelvaneWritesAndSkipTypeIsPassedOve
   press(window().下一个按钮);
 
   EXPECT_EQ(opened(), Lines{last});
-  EXPECT_EQ(player::currentIndex, 3);
+  EXPECT_EQ(player::playlist.currentIndex(), 3);
   EXPECT_TRUE(support::waitUntil([&] { return playing(); }));
 }
 
@@ -149,7 +149,7 @@ TEST_F(CastingTest, ADestinationWhoseExistenceCannotBeToldIsNeverConvertedOver) 
 
     EXPECT_EQ(conversionRoad(), Lines{}) << "the conversion program ran";
     EXPECT_EQ(opened(), Lines{});
-    EXPECT_EQ(player::playlist, Lines{source.path()});
+    EXPECT_EQ(player::playlist.entries(), Lines{source.path()});
     if (c.destinationExists) {
       EXPECT_TRUE(destination.read() == earlier) << "the earlier conversion was written over";
     } else {
@@ -194,7 +194,7 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
 
     // Sent, not posted: no tick of the window comes between.
     SendMessageA(list, WM_KEYDOWN, VK_DELETE, 1);
-    ASSERT_EQ(player::playlist, (Lines{a, d}));
+    ASSERT_EQ(player::playlist.entries(), (Lines{a, d}));
     ASSERT_EQ(player::playlistChanged, 1) << "the window ticked";
     if (c.doubleClick) {
       support::clickListLine(list, 1, true);
@@ -204,7 +204,7 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
 
     EXPECT_EQ(conversionRoad(), Lines{}) << "the deleted entry was converted";
     EXPECT_EQ(opened(), Lines{});
-    EXPECT_EQ(player::playlist, (Lines{a, d}));
+    EXPECT_EQ(player::playlist.entries(), (Lines{a, d}));
     EXPECT_TRUE(playing()) << "a plays on";
     EXPECT_FALSE(fw::fileExists(temp.file("b" + tag + ".wav")));
 
@@ -213,8 +213,8 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
     const std::string converted = temp.file("d" + tag + ".wav");
     support::clickListLine(list, 1, true);
     EXPECT_EQ(opened(), Lines{converted});
-    EXPECT_EQ(player::playlist, (Lines{a, converted}));
-    EXPECT_EQ(player::currentIndex, 2);
+    EXPECT_EQ(player::playlist.entries(), (Lines{a, converted}));
+    EXPECT_EQ(player::playlist.currentIndex(), 2);
     player::closePlaylistWindow();
   }
 }
@@ -226,8 +226,8 @@ TEST_F(CastingTest, APathTypedAsAnAddressIsConvertedWithoutRewritingTheCurrentEn
   findRenderers("客厅电视;uuid-tv");
   const std::string a = startPlayingWav("a.wav");
   castTo("客厅电视;uuid-tv");
-  ASSERT_EQ(player::playlist, Lines{a});
-  ASSERT_EQ(player::currentIndex, 1);
+  ASSERT_EQ(player::playlist.entries(), Lines{a});
+  ASSERT_EQ(player::playlist.currentIndex(), 1);
   const std::string typed = file("x.flac");
   const std::string converted = temp.file("x.wav");
   seam.inputAnswers.push_back(typed);
@@ -238,8 +238,8 @@ TEST_F(CastingTest, APathTypedAsAnAddressIsConvertedWithoutRewritingTheCurrentEn
 
   EXPECT_EQ(conversionRoad(), (Lines{"803 wav", "804 " + converted, "open " + typed, "open " + converted}));
   EXPECT_EQ(opened(), Lines{converted});
-  EXPECT_EQ(player::playlist, Lines{a});
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), Lines{a});
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
 }
 
 }  // namespace

@@ -120,10 +120,10 @@ TEST_F(Drop, OverwriteAndOneEntryRulesDecideThePlaylistAndWhatPlays) {
     const std::size_t openedBefore = opened().size();
 
     dropAndTake(c.dropped);
-    EXPECT_EQ(player::playlist, fw::TextArray(c.after.begin(), c.after.end()));
+    EXPECT_EQ(player::playlist.entries(), fw::TextArray(c.after.begin(), c.after.end()));
     const std::vector<std::string> all = opened();
     EXPECT_EQ(std::vector<std::string>(all.begin() + openedBefore, all.end()), c.played);
-    EXPECT_EQ(player::currentIndex, c.played.empty() && c.before.empty() ? 0 : 1);
+    EXPECT_EQ(player::playlist.currentIndex(), c.played.empty() && c.before.empty() ? 0 : 1);
     EXPECT_EQ(window().拖放组件时钟.interval(), 200) << "the timer runs again after the tick";
     endPlayer();
   }
@@ -150,7 +150,7 @@ TEST_F(Drop, AFolderHoldingLinksToItselfGivesItsOwnEntriesOnce) {
 
   dropAndTake({folder});
 
-  EXPECT_EQ(player::playlist, entries) << "the links' own lines, nothing below them";
+  EXPECT_EQ(player::playlist.entries(), entries) << "the links' own lines, nothing below them";
   EXPECT_EQ(opened(), std::vector<std::string>{}) << "three entries: nothing plays";
 }
 
@@ -159,7 +159,7 @@ TEST_F(Drop, OfTwoDropsBeforeATickOnlyTheSecondArrives) {
   startPlayer();
   drop({f1});
   dropAndTake({f2, f3});
-  EXPECT_EQ(player::playlist, (fw::TextArray{f2, f3}));
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{f2, f3}));
 }
 
 // Names longer than 259 bytes, as deep folders give them where long paths are
@@ -180,7 +180,7 @@ TEST_F(Drop, LongDroppedNamesArriveWhole) {
     SCOPED_TRACE(wide ? "names as wide text" : "names as ANSI text");
     player::playlist.clear();
     dropAndTake({plain.path(), chinese.path()}, wide);
-    EXPECT_EQ(player::playlist, (fw::TextArray{plain.path(), chinese.path()}));
+    EXPECT_EQ(player::playlist.entries(), (fw::TextArray{plain.path(), chinese.path()}));
   }
 }
 
@@ -194,8 +194,8 @@ TEST_F(Drop, PathsInTheReceivingListAreAppendedInOrderWithoutPlaying) {
     SendMessageA(list, LB_ADDSTRING, 1, reinterpret_cast<LPARAM>(text));
   ASSERT_TRUE(support::waitUntil([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 0; }, 3000));
 
-  EXPECT_EQ(player::playlist, (fw::TextArray{p1, "C:\\a.mp3", "", "C:\\b c.mp3"}));
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{p1, "C:\\a.mp3", "", "C:\\b c.mp3"}));
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{p1});
   EXPECT_EQ(player::playlistChanged, 0) << "an open playlist window is not asked to refresh";
 }

@@ -52,11 +52,11 @@ TEST_F(PlaylistKeys, OpensWithTheListFocusedAndTheCaretDrawnAndDownEnterDeleteWo
   clearJournal();
   pressKeyAtFocus(VK_RETURN);
   settle();
-  EXPECT_EQ(player::currentIndex, 3);
+  EXPECT_EQ(player::playlist.currentIndex(), 3);
   EXPECT_EQ(opened(), Texts{c});
 
   pressKeyAtFocus(VK_DELETE);
-  EXPECT_EQ(player::playlist, (Texts{a, b, d}));
+  EXPECT_EQ(player::playlist.entries(), (Texts{a, b, d}));
   EXPECT_EQ(GetFocus(), box.handle()) << "the keys went to the list, and the focus stays";
 }
 

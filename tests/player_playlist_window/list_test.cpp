@@ -32,10 +32,10 @@ TEST_F(PlaylistWindowList, OpensWithEveryEntryInOrderAndTheCaretOnTheCurrentOneS
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.entries << " entries, current " << c.currentIndex);
     player::playlist.clear();
-    for (int i = 1; i <= c.entries; ++i) player::playlist.push_back("C:\\影片\\" + std::to_string(i) + ".mp4");
-    player::currentIndex = c.currentIndex;
+    for (int i = 1; i <= c.entries; ++i) player::playlist.append("C:\\影片\\" + std::to_string(i) + ".mp4");
+    player::playlist.setCurrent(c.currentIndex);
     ASSERT_TRUE(openFromMenu());
-    ASSERT_EQ(lines(), player::playlist);
+    ASSERT_EQ(lines(), player::playlist.entries());
     EXPECT_EQ(entryIndices().back(), c.entries);
     EXPECT_EQ(label(), "总共 " + std::to_string(c.entries) + " 个视频 双击播放");
     fw::ListBox& box = list().列表框1;
@@ -44,7 +44,7 @@ TEST_F(PlaylistWindowList, OpensWithEveryEntryInOrderAndTheCaretOnTheCurrentOneS
     const int lineHeight = static_cast<int>(SendMessageA(box.handle(), LB_GETITEMHEIGHT, 0, 0));
     EXPECT_LE(box.topLine(), c.caret);
     EXPECT_GT(box.topLine() + box.height() / lineHeight, c.caret) << "the caret's line is out of sight";
-    EXPECT_EQ(player::currentIndex, c.currentIndex);
+    EXPECT_EQ(player::playlist.currentIndex(), c.currentIndex);
     player::closePlaylistWindow();
   }
 }
@@ -95,7 +95,7 @@ TEST_F(PlaylistWindowList, DoubleClickAndEnterPlayTheFirstSelectedLinesOwnEntry)
 
   doubleClickLine(1);
   settle();
-  EXPECT_EQ(player::currentIndex, 3) << "the element's own index, not the line's";
+  EXPECT_EQ(player::playlist.currentIndex(), 3) << "the element's own index, not the line's";
   EXPECT_EQ(opened(), Texts{c});
 
   clearJournal();
@@ -103,7 +103,7 @@ TEST_F(PlaylistWindowList, DoubleClickAndEnterPlayTheFirstSelectedLinesOwnEntry)
   clickLine(1, MK_CONTROL);
   pressKey(VK_RETURN);
   settle();
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(opened(), Texts{b});
 
   // Nothing selected: Enter plays nothing.
@@ -114,7 +114,7 @@ TEST_F(PlaylistWindowList, DoubleClickAndEnterPlayTheFirstSelectedLinesOwnEntry)
   pressKey(VK_RETURN);
   settle();
   EXPECT_TRUE(opened().empty());
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
 }
 
 TEST_F(PlaylistWindowList, DeleteRemovesTheSelectedLinesEntriesAndTheNextTickShowsTheRest) {
@@ -135,8 +135,8 @@ TEST_F(PlaylistWindowList, DeleteRemovesTheSelectedLinesEntriesAndTheNextTickSho
     const Texts before = lines();
 
     pressKey(VK_DELETE);
-    EXPECT_EQ(player::playlist, (Texts{"a.avi", "c.avi", "e.avi"}));
-    EXPECT_EQ(player::currentIndex, 3) << "the current entry keeps its index, moved down by two";
+    EXPECT_EQ(player::playlist.entries(), (Texts{"a.avi", "c.avi", "e.avi"}));
+    EXPECT_EQ(player::playlist.currentIndex(), 3) << "the current entry keeps its index, moved down by two";
     EXPECT_EQ(lines(), before) << "the lines go at the next tick, not at once";
     EXPECT_EQ(player::playlistChanged, 1);
 
@@ -203,8 +203,8 @@ class PlaylistWindowDelete : public PlaylistWindowTest {
 
 TEST_F(PlaylistWindowDelete, EntriesDeletedBeforeTheCurrentOneMoveItsIndexDownWithIt) {
   ASSERT_TRUE(deleteWhileCPlays({0}));
-  ASSERT_EQ(player::playlist, (Texts{b, c, d}));
-  EXPECT_EQ(player::currentIndex, 2);
+  ASSERT_EQ(player::playlist.entries(), (Texts{b, c, d}));
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(closeAndRead(), c + " @ 4000") << "the file that plays, at its own place";
 }
 
@@ -235,7 +235,7 @@ TEST_F(PlaylistWindowDelete, WithTheCurrentEntryDeletedNextAndPreviousGoOnFromIt
     ASSERT_TRUE(deleteWhileCPlays(k.deleted));
     k.command();
     EXPECT_EQ(opened(), k.played);
-    EXPECT_EQ(player::currentIndex, k.currentIndex);
+    EXPECT_EQ(player::playlist.currentIndex(), k.currentIndex);
     EXPECT_EQ(overlayTexts(), k.hints);
     ASSERT_EQ(engine().getState(), 5);
     standin::advanceClock(1500);
@@ -273,7 +273,7 @@ TEST_F(PlaylistWindowDelete, InRepeatOneADeletedCurrentEntryGivesWayToTheEntryAt
       clearJournal();
       k.command();
       EXPECT_EQ(opened(), Texts{k.played});
-      EXPECT_EQ(player::currentIndex, k.currentIndex);
+      EXPECT_EQ(player::playlist.currentIndex(), k.currentIndex);
       ASSERT_EQ(engine().getState(), 5);
     }
     standin::advanceClock(1500);
@@ -310,17 +310,17 @@ TEST_F(PlaylistWindowDelete, AMissingEntryAfterTheDeletedOnesPlaceIsReportedThen
   const std::string e = wav("e.wav", kLength);
   ASSERT_TRUE(deleteWhileCPlays({2}));
   ASSERT_TRUE(DeleteFileA(d.c_str()));
-  player::playlist.push_back(e);
+  player::playlist.append(e);
 
   press(window().下一个按钮);
   EXPECT_EQ(overlayTexts(), Texts{d + " 不存在或者无权访问！"});
   EXPECT_TRUE(opened().empty());
   EXPECT_EQ(engine().getState(), 5) << "c plays on";
-  EXPECT_EQ(player::playlistEntry(player::currentIndex), nullptr) << "d is not what plays";
+  EXPECT_EQ(player::playlist.currentEntry(), nullptr) << "d is not what plays";
 
   press(window().下一个按钮);
   EXPECT_EQ(opened(), Texts{e});
-  EXPECT_EQ(player::currentIndex, 4);
+  EXPECT_EQ(player::playlist.currentIndex(), 4);
   standin::advanceClock(1500);
   EXPECT_EQ(closeAndRead(), e + " @ 1500");
 }
@@ -345,7 +345,7 @@ TEST_F(PlaylistWindowList, DeleteWithNothingSelectedDoesNothing) {
   setPlaylist({"a.avi", "b.mp4"});
   ASSERT_TRUE(openFromMenu());
   pressKey(VK_DELETE);
-  EXPECT_EQ(player::playlist, (Texts{"a.avi", "b.mp4"}));
+  EXPECT_EQ(player::playlist.entries(), (Texts{"a.avi", "b.mp4"}));
   EXPECT_EQ(player::playlistChanged, 0);
 }
 
@@ -360,7 +360,7 @@ TEST_F(PlaylistWindowList, DeleteAfterThePlaylistChangedRemovesOnlyEntriesThatAr
   seam.fileAnswers.push_back(playlistFile);
   support::chooseMenuItem(window().载入播放列表);
   settle();
-  ASSERT_EQ(player::playlist, (Texts{x, b}));
+  ASSERT_EQ(player::playlist.entries(), (Texts{x, b}));
   ASSERT_EQ(lines(), (Texts{a, b, c})) << "loading a playlist file does not refresh the window";
 
   clickLine(0);                 // a: entry 1, where x stands now
@@ -368,7 +368,7 @@ TEST_F(PlaylistWindowList, DeleteAfterThePlaylistChangedRemovesOnlyEntriesThatAr
   clickLine(2, MK_CONTROL);     // c: entry 3, beyond the end now
   pressKey(VK_DELETE);
 
-  EXPECT_EQ(player::playlist, Texts{x});
+  EXPECT_EQ(player::playlist.entries(), Texts{x});
   waitForTick();
   EXPECT_EQ(lines(), Texts{x});
 }
@@ -380,20 +380,20 @@ TEST_F(PlaylistWindowList, OnlyAnAskedRefreshReachesTheOpenWindowAndItHappensOnc
   ASSERT_TRUE(openFromMenu());
   type("mp4");
 
-  player::playlist.push_back("c.mkv");   // as opening a folder adds entries
+  player::playlist.append("c.mkv");   // as opening a folder adds entries
   waitForTick();
   EXPECT_EQ(lines(), Texts{"b.mp4"});
 
-  player::playlist.push_back("d.mkv");   // as a drop adds entries
+  player::playlist.append("d.mkv");   // as a drop adds entries
   player::playlistChanged = 1;
   waitForTick();
   EXPECT_EQ(lines(), (Texts{"a.avi", "b.mp4", "c.mkv", "d.mkv"})) << "a refresh shows every entry";
   EXPECT_EQ(label(), "总共 4 个视频 双击播放");
   EXPECT_EQ(list().编辑框1.caption(), "mp4");
   EXPECT_EQ(player::playlistChanged, 0);
-  EXPECT_EQ(player::playlistCopy, player::playlist);
+  EXPECT_EQ(player::playlistCopy, player::playlist.entries());
 
-  player::playlist.push_back("e.mkv");
+  player::playlist.append("e.mkv");
   waitForTick();
   EXPECT_EQ(lines().size(), 4u) << "refreshed once, not on every tick";
 }

@@ -184,7 +184,7 @@ TEST_F(PlaylistWindowFrame, TheCloseButtonDestroysItAndTheCopyStaysUntilTheNextO
   EXPECT_FALSE(player::playlistWindowOpen);
   EXPECT_EQ(player::playlistCopy, (Texts{"a.avi", "b.mp4"}));
 
-  player::playlist.push_back("c.mkv");
+  player::playlist.append("c.mkv");
   player::playlistChanged = 1;
   ASSERT_TRUE(openFromMenu());
   EXPECT_EQ(lines(), (Texts{"a.avi", "b.mp4", "c.mkv"}));

@@ -161,7 +161,7 @@ TEST_F(EngineEventsTest, RightKeySeeksOnReleaseAndAltRightPlaysTheNextEntry) {
 
   message(WM_SYSKEYDOWN, VK_RIGHT, 0x20000001);
   EXPECT_EQ(opened(), std::vector<std::string>{second});
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
 }
 
 TEST_F(EngineEventsTest, UpAndDownStepTheVolumeUnclampedWithAHint) {
@@ -185,17 +185,17 @@ TEST_F(EngineEventsTest, UpAndDownStepTheVolumeUnclampedWithAHint) {
 TEST_F(EngineEventsTest, FailedOpenMovesToTheNextEntry) {
   const std::string next = wav("next.wav");
   setPlaylist({temp.file("missing.wav"), next}, 1);
-  player::playEntry(player::playlist[0]);
+  player::playEntry(player::playlist.entries()[0]);
   settle();
-  EXPECT_EQ(opened(), (std::vector<std::string>{player::playlist[0], next}));
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(opened(), (std::vector<std::string>{player::playlist.entries()[0], next}));
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(engine().getState(), 5);
 }
 
 TEST_F(EngineEventsTest, RepeatOneReopensAnEntryThatFailsAfterEveryFailure) {
   player::loopMode = std::string("2");
   setPlaylist({temp.file("missing.wav")}, 1);
-  player::playEntry(player::playlist[0]);
+  player::playEntry(player::playlist.entries()[0]);
   standin::deliverPending(engineHandle, 12);
   EXPECT_GE(opened().size(), 3u);
 }
@@ -207,7 +207,7 @@ TEST_F(EngineEventsTest, FirstPlayingReportStartsTheProgressTimer) {
   } cases[] = {{0, 500}, {1, 1000}};
   for (const Case& k : cases) {
     setPlaylist({wav("clip.wav")}, 1);
-    player::playEntry(player::playlist[0]);
+    player::playEntry(player::playlist.entries()[0]);
     player::reachedByNext = k.reachedByNext;
     window().时钟_标记播放进度.setInterval(0);
     window().电影名标签.setVisible(false);
@@ -237,7 +237,7 @@ TEST_F(EngineEventsTest, StateChangesThatDoNothing) {
     clearJournal();
     standin::fireStateChange(engineHandle, k.from, k.to);
     EXPECT_TRUE(opened().empty()) << k.from << "->" << k.to << " with " << k.endCode;
-    EXPECT_EQ(player::currentIndex, 1);
+    EXPECT_EQ(player::playlist.currentIndex(), 1);
   }
   EXPECT_EQ(window().时钟_标记播放进度.interval(), 0);
 }
@@ -321,20 +321,20 @@ TEST_F(EngineEventsTest, AutoSizeLeavesFullScreenAsItIs) {
   player::autoSizeSetting = "真";
   player::loopMode = std::string("0");
   const char* names[] = {"film.mp4", "song.mp3", "small.avi", "big.mkv", "clip.mp4"};
-  for (const char* name : names) player::playlist.push_back(file(name));
+  for (const char* name : names) player::playlist.append(file(name));
   window().setBounds(100, 100, 800, 560);
-  player::currentIndex = 1;
-  player::playEntry(player::playlist[0]);
+  player::playlist.setCurrent(1);
+  player::playEntry(player::playlist.entries()[0]);
   settle();
   window().setBounds(100, 100, 800, 560);
   support::click(window().全屏按钮.handle());
   ASSERT_EQ(player::isFullScreen, 1);
 
   for (int index = 2; index <= 5; ++index) {
-    SCOPED_TRACE(player::playlist[static_cast<std::size_t>(index - 1)]);
+    SCOPED_TRACE(player::playlist.entries()[static_cast<std::size_t>(index - 1)]);
     support::click(window().下一个按钮.handle());
     settle();
-    ASSERT_EQ(player::currentIndex, index);
+    ASSERT_EQ(player::playlist.currentIndex(), index);
     EXPECT_EQ(player::isFullScreen, 1);
     EXPECT_EQ(window().left(), 0);
     EXPECT_EQ(window().top(), 0);

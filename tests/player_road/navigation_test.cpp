@@ -13,7 +13,7 @@
 namespace road {
 namespace {
 
-using player::currentIndex;
+int currentIndex() { return player::playlist.currentIndex(); }
 
 constexpr uint32_t kLength = 20000;
 
@@ -44,10 +44,10 @@ TEST_F(NavigationTest, SequentialNextStopsAtTheLastEntryAndTheEndWrapsToTheFirst
   EXPECT_TRUE(calls("APlayer_Close").empty());
   EXPECT_TRUE(opened().empty());
   EXPECT_EQ(engine().getState(), 5);
-  EXPECT_EQ(currentIndex, 3);
+  EXPECT_EQ(currentIndex(), 3);
 
   endNaturally();
-  EXPECT_EQ(currentIndex, 1);
+  EXPECT_EQ(currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{a});
   EXPECT_EQ(engine().getState(), 5);
 }
@@ -60,13 +60,13 @@ TEST_F(NavigationTest, SequentialNextMovesOntoAnEntryItCannotPlay) {
     clearJournal();
 
     player::playNextEntry();
-    EXPECT_EQ(currentIndex, 2) << unplayable;
+    EXPECT_EQ(currentIndex(), 2) << unplayable;
     EXPECT_EQ(overlayTexts(), std::vector<std::string>{unplayable + " 不存在或者无权访问！"});
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(engine().getState(), 5) << "the current medium keeps playing";
 
     player::playNextEntry();
-    EXPECT_EQ(currentIndex, 3);
+    EXPECT_EQ(currentIndex(), 3);
     EXPECT_EQ(opened(), std::vector<std::string>{c});
     EXPECT_EQ(player::reachedByNext, 1);
     settle();
@@ -82,7 +82,7 @@ TEST_F(NavigationTest, NaturalEndPlaysTheNextEntryWithoutAnExistenceTest) {
 
   endNaturally();
 
-  EXPECT_EQ(currentIndex, 2);
+  EXPECT_EQ(currentIndex(), 2);
   EXPECT_EQ(opened().at(0), address);
   EXPECT_EQ(window().时长滑块条.position(), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(NavigationTest, RandomModeWithOneEntryDoesNothingMore) {
   clearJournal();
 
   player::playNextEntry();
-  EXPECT_EQ(currentIndex, 1);
+  EXPECT_EQ(currentIndex(), 1);
   EXPECT_TRUE(opened().empty());
   EXPECT_TRUE(overlayTexts().empty());
 
@@ -110,8 +110,8 @@ TEST_F(NavigationTest, RandomModeChoosesOneBasedFromTheRuntimeGenerator) {
   ASSERT_TRUE(playIndex(1));
 
   player::playNextEntry();
-  ASSERT_TRUE(currentIndex == 1 || currentIndex == 2) << currentIndex;
-  EXPECT_EQ(opened().back(), player::playlist[currentIndex - 1]);
+  ASSERT_TRUE(currentIndex() == 1 || currentIndex() == 2) << currentIndex();
+  EXPECT_EQ(opened().back(), player::playlist.entries()[currentIndex() - 1]);
   EXPECT_EQ(player::reachedByNext, 0);
   settle();
 
@@ -125,8 +125,8 @@ TEST_F(NavigationTest, RandomModeChoosesOneBasedFromTheRuntimeGenerator) {
   for (int i = 0; i < 6; ++i) {
     clearJournal();
     endNaturally();
-    chosen.push_back(currentIndex);
-    EXPECT_EQ(opened().at(0), player::playlist[currentIndex - 1]);
+    chosen.push_back(currentIndex());
+    EXPECT_EQ(opened().at(0), player::playlist.entries()[currentIndex() - 1]);
   }
   EXPECT_EQ(chosen, expected);
 }
@@ -141,12 +141,12 @@ TEST_F(NavigationTest, RepeatOneRestartsTheCurrentEntryAndPreviousStillMovesBack
   settle();
   endNaturally();
   EXPECT_EQ(opened(), (std::vector<std::string>{b, b}));
-  EXPECT_EQ(currentIndex, 2);
+  EXPECT_EQ(currentIndex(), 2);
   EXPECT_EQ(player::reachedByNext, 0);
 
   clearJournal();
   player::playPreviousEntry();
-  EXPECT_EQ(currentIndex, 1);
+  EXPECT_EQ(currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{a});
 }
 
@@ -190,8 +190,8 @@ TEST_F(NavigationTest, PreviousCommand) {
       {{}, 1, 1, {"播放列表中没有文件！"}, {}, 0},
   };
   for (const Case& k : cases) {
-    player::playlist = k.entries;
-    currentIndex = k.index;
+    player::playlist.replaceAll(k.entries);
+    player::playlist.setCurrent(k.index);
     engine().close();
     settle();
     clearJournal();
@@ -199,7 +199,7 @@ TEST_F(NavigationTest, PreviousCommand) {
     player::playPreviousEntry();
 
     const std::string what = std::to_string(k.entries.size()) + " entries at " + std::to_string(k.index);
-    EXPECT_EQ(currentIndex, k.indexAfter) << what;
+    EXPECT_EQ(currentIndex(), k.indexAfter) << what;
     EXPECT_EQ(overlayTexts(), k.hints) << what;
     EXPECT_EQ(opened(), k.opens) << what;
     // playEntry closes only what is open; the command's own close comes first.
@@ -231,7 +231,7 @@ TEST_F(NavigationTest, CommandsDoNothingWithoutAnEngine) {
   player::onStopButton();
 
   EXPECT_EQ(standin::journal(), "");
-  EXPECT_EQ(currentIndex, 1);
+  EXPECT_EQ(currentIndex(), 1);
 }
 
 TEST_F(NavigationTest, LoopModeItemsCheckThemselvesAndWriteTheSetting) {
@@ -257,7 +257,7 @@ TEST_F(NavigationTest, LoopModeItemsCheckThemselvesAndWriteTheSetting) {
     EXPECT_TRUE(calls("APlayer_Close").empty());
     EXPECT_TRUE(opened().empty());
   }
-  EXPECT_EQ(currentIndex, 1);
+  EXPECT_EQ(currentIndex(), 1);
   EXPECT_EQ(engine().getState(), 5);
 }
 
@@ -300,7 +300,7 @@ TEST_F(NavigationTest, CloseVideoEmptiesTheDisplayButKeepsTheEntry) {
   EXPECT_EQ(window().时长滑块条.position(), 0);
   EXPECT_EQ(window().进度标签.caption(), "00:00:00/00:00:00");
   EXPECT_EQ(window().caption(), caption);
-  EXPECT_EQ(currentIndex, 2);
+  EXPECT_EQ(currentIndex(), 2);
   EXPECT_EQ(player::playlist.size(), 2u);
 }
 

@@ -15,7 +15,6 @@
 namespace road {
 namespace {
 
-using player::playlist;
 
 constexpr char kRenderer[] = "renderer-7";
 
@@ -166,7 +165,7 @@ TEST_F(PlayEntryTest, SkippedTypeWhileCastingPlaysTheNextEntryInstead) {
   player::playEntry(skipped);
 
   EXPECT_EQ(opened(), std::vector<std::string>{next});
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(player::reachedByNext, 1);   // the sequential next started it
   EXPECT_EQ(player::openPending, 1);
   EXPECT_TRUE(window().电影名标签.visible());
@@ -201,9 +200,10 @@ class SkipChainTest : public PlayEntryTest {
   }
   // kEntries entries, all `skipped` but those at the 1-based `playableAt`.
   void fillPlaylist(std::initializer_list<int> playableAt, int index) {
-    playlist.assign(kEntries, skipped);
-    for (int at : playableAt) playlist[static_cast<std::size_t>(at - 1)] = playable;
-    player::currentIndex = index;
+    fw::TextArray entries(kEntries, skipped);
+    for (int at : playableAt) entries[static_cast<std::size_t>(at - 1)] = playable;
+    player::playlist.replaceAll(std::move(entries));
+    player::playlist.setCurrent(index);
   }
   size_t rendererQueries() {
     size_t queries = 0;
@@ -224,7 +224,7 @@ TEST_F(SkipChainTest, SequentialEndsAtTheLastEntryWithItsHint) {
   pressNext();
 
   EXPECT_TRUE(opened().empty());
-  EXPECT_EQ(player::currentIndex, kEntries);
+  EXPECT_EQ(player::playlist.currentIndex(), kEntries);
   EXPECT_EQ(rendererQueries(), static_cast<size_t>(kEntries - 1));
   EXPECT_EQ(overlayTexts(), std::vector<std::string>{skipped + " 已经是最后一个文件了！"});
   EXPECT_EQ(engine().getState(), 0);
@@ -242,7 +242,7 @@ TEST_F(SkipChainTest, SequentialNaturalEndPassesOverAllToTheLastEntry) {
   settle();
 
   EXPECT_EQ(opened(), std::vector<std::string>{playable});
-  EXPECT_EQ(player::currentIndex, kEntries);
+  EXPECT_EQ(player::playlist.currentIndex(), kEntries);
   EXPECT_TRUE(overlayTexts().empty());
   EXPECT_EQ(engine().getState(), 5);
   // Reached by the next command in sequential mode: the slower progress.
@@ -257,7 +257,7 @@ TEST_F(SkipChainTest, RepeatOneEndsAfterItsOneSkippedEntry) {
 
   EXPECT_TRUE(opened().empty());
   EXPECT_EQ(rendererQueries(), 1u);
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_TRUE(overlayTexts().empty());
   EXPECT_EQ(engine().getState(), 0);
   EXPECT_EQ(player::openPending, 1);
@@ -270,19 +270,19 @@ TEST_F(SkipChainTest, RandomChoosesOnUntilAnEntryThatIsNotSkipped) {
   pressNext();
 
   EXPECT_EQ(opened(), std::vector<std::string>{playable});
-  ASSERT_NE(player::playlistEntry(player::currentIndex), nullptr);
-  EXPECT_EQ(*player::playlistEntry(player::currentIndex), playable);
+  ASSERT_NE(player::playlist.currentEntry(), nullptr);
+  EXPECT_EQ(*player::playlist.currentEntry(), playable);
   EXPECT_EQ(player::reachedByNext, 0);
 
   // Two entries, one of them playable: whichever the generator picks first,
   // the playable one is reached every time.
-  playlist = {skipped, playable};
+  player::playlist.replaceAll({skipped, playable});
   for (int run = 0; run < 12; ++run) {
-    player::currentIndex = 1;
+    player::playlist.setCurrent(1);
     clearJournal();
     pressNext();
     EXPECT_EQ(opened(), std::vector<std::string>{playable}) << "run " << run;
-    EXPECT_EQ(player::currentIndex, 2) << "run " << run;
+    EXPECT_EQ(player::playlist.currentIndex(), 2) << "run " << run;
   }
 }
 
@@ -310,7 +310,7 @@ TEST_F(PlayEntryTest, ExistingConversionIsReusedAndReplacesTheEntry) {
   player::playEntry(source);
 
   EXPECT_TRUE(conversions().empty());
-  EXPECT_EQ(playlist[1], converted);
+  EXPECT_EQ(player::playlist.entries()[1], converted);
   EXPECT_EQ(opened(), std::vector<std::string>{converted});
   EXPECT_EQ(window().电影名标签.caption(), "a.flac");
 }
@@ -339,7 +339,7 @@ TEST_F(PlayEntryTest, ConversionRunsKelvaneBesideTheSourceFolderNamesUntouched) 
                                                      "open " + destination}));
   EXPECT_NE(GetFileAttributesA(destination.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(support::readFile(destination).substr(0, 4), "RIFF");
-  EXPECT_EQ(playlist[0], destination);
+  EXPECT_EQ(player::playlist.entries()[0], destination);
   EXPECT_EQ(opened(), std::vector<std::string>{destination});
   settle();
   EXPECT_EQ(engine().getState(), 5);
@@ -368,7 +368,7 @@ TEST_F(PlayEntryTest, RefusedConversionOpensNothing) {
 
     EXPECT_TRUE(opened().empty()) << c.source;
     EXPECT_TRUE(conversions().empty()) << c.source;
-    EXPECT_EQ(playlist[0], c.source);
+    EXPECT_EQ(player::playlist.entries()[0], c.source);
     EXPECT_EQ(player::openPending, 1);
     EXPECT_TRUE(window().电影名标签.visible());
   }
@@ -399,7 +399,7 @@ TEST_F(PlayEntryTest, ConversionProgramIsTheOneBesideThePlayerQuotedAndNamed) {
   EXPECT_EQ(fakeStarts[0].application, program);
   EXPECT_EQ(fakeStarts[0].commandLine,
             "\"" + program + "\" \"" + source + "\" \"" + destination + "\"");
-  EXPECT_EQ(playlist[1], destination);
+  EXPECT_EQ(player::playlist.entries()[1], destination);
   EXPECT_EQ(opened(), std::vector<std::string>{destination});
 }
 
@@ -417,9 +417,9 @@ TEST_F(PlayEntryTest, ConversionThatWritesNothingKeepsTheSource) {
   support::click(window().下一个按钮.handle());
 
   EXPECT_EQ(fakeStarts.size(), 1u);
-  EXPECT_EQ(playlist[1], source);
+  EXPECT_EQ(player::playlist.entries()[1], source);
   EXPECT_TRUE(opened().empty());
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(engine().getState(), 0);
   EXPECT_EQ(window().电影名标签.caption(), "a.flac");
   EXPECT_EQ(player::openPending, 1);
@@ -453,13 +453,13 @@ TEST_F(PlayEntryTest, ConversionWithoutACurrentElementChangesNoEntry) {
     setPlaylist({other}, index);
     clearJournal();
     player::playEntry(source);
-    EXPECT_EQ(playlist, std::vector<std::string>{other}) << index;
+    EXPECT_EQ(player::playlist.entries(), std::vector<std::string>{other}) << index;
     EXPECT_EQ(opened(), std::vector<std::string>{converted}) << index;
   }
   player::playlist.clear();
-  player::currentIndex = 0;
+  player::playlist.setCurrent(0);
   player::playEntry(source);
-  EXPECT_TRUE(playlist.empty());
+  EXPECT_TRUE(player::playlist.empty());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void RoadTest::SetUp() {
   engine().close();
   settle();
   player::playlist.clear();
-  player::currentIndex = 0;
+  player::playlist.setCurrent(0);
   player::openPending = 0;
   player::reachedByNext = 0;
   window().时钟_销毁提示文本.setInterval(0);
@@ -105,13 +105,13 @@ std::string RoadTest::wav(const std::string& name, uint32_t milliseconds) {
 }
 
 void RoadTest::setPlaylist(std::initializer_list<std::string> entries, int index) {
-  player::playlist.assign(entries.begin(), entries.end());
-  player::currentIndex = index;
+  player::playlist.replaceAll(fw::TextArray(entries.begin(), entries.end()));
+  player::playlist.setCurrent(index);
 }
 
 ::testing::AssertionResult RoadTest::playIndex(int index) {
-  player::currentIndex = index;
-  const std::string entry = player::playlist.at(static_cast<std::size_t>(index - 1));
+  player::playlist.setCurrent(index);
+  const std::string entry = player::playlist.entries().at(static_cast<std::size_t>(index - 1));
   player::playEntry(entry);
   settle();
   if (engine().getState() == engine::kPlaying) return ::testing::AssertionSuccess();

@@ -55,12 +55,12 @@ TEST_F(LastPlayback, ShutDownRecordsTheCurrentEntryAndPositionWhilePlayingOrPaus
          settle();
        },
        a + " @ 4000"},
-      {"nothing open", [&] { player::playlist = {a, b}; player::currentIndex = 1; },
+      {"nothing open", [&] { player::playlist.replaceAll({a, b}); player::playlist.setCurrent(1); },
        "earlier.mp4 @ 777"},
       {"still opening",
        [&] {
-         player::playlist = {a};
-         player::currentIndex = 1;
+         player::playlist.replaceAll({a});
+         player::playlist.setCurrent(1);
          player::playEntry(a);
        },
        "earlier.mp4 @ 777"},
@@ -74,7 +74,7 @@ TEST_F(LastPlayback, ShutDownRecordsTheCurrentEntryAndPositionWhilePlayingOrPaus
       {"the current index names no entry",
        [&] {
          playing({a, b}, 2);
-         player::playlist = {a};
+         player::playlist.replaceAll({a});
        },
        "earlier.mp4 @ 777"},
   };
@@ -186,8 +186,8 @@ TEST_F(LastPlayback, ResumingWithoutAnExistingRecordedFileSaysSoAndChangesNothin
     EXPECT_EQ(seam.calls[0].caption, "信息：");
     EXPECT_EQ(seam.calls[0].flags, 0u) << "an OK button and no icon";
   }
-  EXPECT_EQ(player::playlist, entries);
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.entries(), entries);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(playbackCalls(), std::vector<std::string>{});
 }
 
@@ -226,8 +226,8 @@ TEST_F(LastPlayback, ResumingReplacesThePlaylistAndSeeksOnlyOnceTheEnginePlays) 
   EXPECT_EQ(playbackCalls(), (std::vector<std::string>{"APlayer_Close", "APlayer_OpenA", "APlayer_Pause",
                                                        "APlayer_SetPosition", "APlayer_Play"}));
   EXPECT_EQ(spine::journalCalls("APlayer_SetPosition").at(0).at(2), "65432");
-  EXPECT_EQ(player::playlist, fw::TextArray{clip});
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{clip});
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   settle();
   EXPECT_EQ(engine().getState(), 5);
   EXPECT_EQ(engine().getPosition(), 65432);

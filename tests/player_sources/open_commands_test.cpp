@@ -57,8 +57,8 @@ TEST_F(OpenCommands, AChosenFileBecomesTheWholePlaylistAndTheDialogOffersItAgain
   EXPECT_EQ(seam.calls[0].dialog, fw::FileDialogRequest::Open);
   EXPECT_EQ(seam.calls[0].folder, temp.path()) << "opens in the current directory";
   EXPECT_EQ(seam.calls[0].initial, "");
-  EXPECT_EQ(player::playlist, fw::TextArray{clip});
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{clip});
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{clip});
   EXPECT_EQ(fw::currentDirectory(), media) << "the chosen file's folder is the current directory";
 
@@ -68,7 +68,7 @@ TEST_F(OpenCommands, AChosenFileBecomesTheWholePlaylistAndTheDialogOffersItAgain
   ASSERT_EQ(seam.calls.size(), 2u);
   EXPECT_EQ(seam.calls[1].folder, media);
   EXPECT_EQ(seam.calls[1].initial, clip);
-  EXPECT_EQ(player::playlist, fw::TextArray{clip});
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{clip});
 }
 
 TEST_F(OpenCommands, CancellingAnyOfTheQuestionsLeavesPlaylistIndexAndPlaybackAlone) {
@@ -88,8 +88,8 @@ TEST_F(OpenCommands, CancellingAnyOfTheQuestionsLeavesPlaylistIndexAndPlaybackAl
     c.answer();
     choose(c.item);
     settle();
-    EXPECT_EQ(player::playlist, entries) << c.what;
-    EXPECT_EQ(player::currentIndex, 2) << c.what;
+    EXPECT_EQ(player::playlist.entries(), entries) << c.what;
+    EXPECT_EQ(player::playlist.currentIndex(), 2) << c.what;
     EXPECT_EQ(playbackCalls(), std::vector<std::string>{}) << c.what;
     EXPECT_EQ(engine().getState(), 5) << c.what;
   }
@@ -112,13 +112,13 @@ TEST_F(OpenCommands, ATypedAddressPlaysAsTypedAndTheNextCommandGoesOnFromThePlay
   EXPECT_EQ(seam.calls[0].caption, "打开多媒体文件");
   EXPECT_EQ(seam.calls[0].initial, "");
   EXPECT_EQ(opened(), std::vector<std::string>{typed});
-  EXPECT_EQ(player::playlist, entries);
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), entries);
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
 
   standin::clearJournal();
   choose(window().下一个);
   EXPECT_EQ(opened(), std::vector<std::string>{entries[1]});
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
 }
 
 TEST_F(OpenCommands, AChosenFolderGivesEveryFileOfItsTreeAndTheFirstPlays) {
@@ -143,8 +143,8 @@ TEST_F(OpenCommands, AChosenFolderGivesEveryFileOfItsTreeAndTheFirstPlays) {
   ASSERT_EQ(seam.calls.size(), 1u);
   EXPECT_EQ(seam.calls[0].kind, Call::Folder);
   EXPECT_EQ(seam.calls[0].text, "选择文件夹");
-  EXPECT_EQ(player::playlist, expected);
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), expected);
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{expected[0]});
   SetFileAttributesA(temp.file("F\\Sub\\隐藏.mp3").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -164,7 +164,7 @@ TEST_F(OpenCommands, AFoldersOwnFilesComeBeforeThoseOfItsSubfolders) {
 
   choose(window().打开文件夹);
 
-  EXPECT_EQ(player::playlist, expected);
+  EXPECT_EQ(player::playlist.entries(), expected);
   EXPECT_EQ(opened(), std::vector<std::string>{expected[0]});
 }
 
@@ -177,8 +177,8 @@ TEST_F(OpenCommands, AFolderHoldingLinksToItselfGivesItsFileOnceAndPlaysIt) {
 
   choose(window().打开文件夹);
 
-  EXPECT_EQ(player::playlist, fw::TextArray{a});
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{a});
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{a});
 }
 
@@ -192,7 +192,7 @@ TEST_F(OpenCommands, AFolderWithoutFilesEmptiesThePlaylistAndWhatPlaysGoesOn) {
   settle();
 
   EXPECT_TRUE(player::playlist.empty());
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_EQ(playbackCalls(), std::vector<std::string>{});
   EXPECT_EQ(engine().getState(), 5);
 }

@@ -13,8 +13,8 @@ void SourcesTest::SetUp() {
 }
 
 void SourcesTest::playing(const fw::TextArray& entries, int index) {
-  player::playlist = entries;
-  player::currentIndex = index;
+  player::playlist.replaceAll(entries);
+  player::playlist.setCurrent(index);
   player::playEntry(entries.at(static_cast<std::size_t>(index - 1)));
   settle();
   ASSERT_EQ(engine().getState(), 5);

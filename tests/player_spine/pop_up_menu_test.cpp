@@ -53,7 +53,7 @@ TEST_F(PopUpMenu, OpenButtonPopsUpTheOpenSubMenu) {
   click(window().打开媒体文件按钮);
   support::waitUntil([&] { return !player::playlist.empty(); }, 2000);
   EXPECT_TRUE(sawMenu);
-  EXPECT_EQ(player::playlist, fw::TextArray{a});
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{a});
 }
 
 TEST_F(PopUpMenu, TrayRightClickPopsUpOperationsWhoseExitRemovesTheIcon) {

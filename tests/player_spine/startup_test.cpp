@@ -29,8 +29,8 @@ TEST_F(Start, CommandLinePathIsTheOnlyEntryAndPlaysWhetherOrNotItExists) {
   setPlayerArguments("C:\\no such\\  clip.mp4");
   startPlayer();
 
-  EXPECT_EQ(player::playlist, fw::TextArray{"C:\\no such\\ clip.mp4"});
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), fw::TextArray{"C:\\no such\\ clip.mp4"});
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(openedSources(), std::vector<std::string>{"C:\\no such\\ clip.mp4"});
 }
 
@@ -41,15 +41,15 @@ TEST_F(Start, WithoutArgumentsThePlaylistFileGivesTheExistingFilesAndTheFirstPla
                                  first + "\r\n" + temp.file("missing.mp4") + "\r\n" + second + "\r\n"));
   startPlayer();
 
-  EXPECT_EQ(player::playlist, (fw::TextArray{first, second}));
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{first, second}));
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(openedSources(), std::vector<std::string>{first});
 }
 
 TEST_F(Start, WithNeitherArgumentsNorPlaylistFileNothingPlays) {
   startPlayer();
   EXPECT_TRUE(player::playlist.empty());
-  EXPECT_EQ(player::currentIndex, 0);
+  EXPECT_EQ(player::playlist.currentIndex(), 0);
   EXPECT_TRUE(openedSources().empty());
   EXPECT_TRUE(seam.calls.empty());
 }
@@ -170,7 +170,7 @@ TEST_F(Start, SecondStartInTheSameProcessIsLikeAFreshOne) {
   startPlayer();
   click(window().全屏按钮);
   ASSERT_EQ(player::isFullScreen, 1);
-  ASSERT_EQ(player::currentIndex, 1);
+  ASSERT_EQ(player::playlist.currentIndex(), 1);
   support::chooseMenuItem(window().显示播放列表);
   ASSERT_EQ(player::playlistCopy.size(), 1u);
   player::playlistChanged = 1;   // as a drop would
@@ -182,7 +182,7 @@ TEST_F(Start, SecondStartInTheSameProcessIsLikeAFreshOne) {
   startPlayer();
 
   EXPECT_TRUE(player::playlist.empty());
-  EXPECT_EQ(player::currentIndex, 0);
+  EXPECT_EQ(player::playlist.currentIndex(), 0);
   EXPECT_EQ(player::isFullScreen, 0);
   EXPECT_EQ(player::openPending, 0);
   EXPECT_EQ(player::durationMs, 0);

@@ -226,8 +226,8 @@ TEST_F(LiveChannels, EachChannelOpensItsAddressOrSaysWhyNotBesideThePlaylist) {
     EXPECT_TRUE(calls("APlayer_Close").empty()) << "opened over what plays";
     EXPECT_EQ(window().caption(), row.caption.empty() ? captionBefore : row.caption);
   }
-  EXPECT_EQ(player::playlist, (fw::TextArray{a, b, c}));
-  EXPECT_EQ(player::currentIndex, 1);
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{a, b, c}));
+  EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(window().电影名标签.caption(), title);
 
   // A blocked channel leaves what plays alone.
@@ -261,7 +261,7 @@ TEST_F(LiveChannels, ALiveChannelLeavesThePlaylistWhereItWasForTheNextCommand) {
   support::chooseMenuItem(window().下一个);
   settle();
   EXPECT_EQ(opened(), std::vector<std::string>{b});
-  EXPECT_EQ(player::currentIndex, 2);
+  EXPECT_EQ(player::playlist.currentIndex(), 2);
 }
 
 TEST_F(LiveChannels, AfterTheCloseCommandAStreamPlaysWithTheTimeDisplayStandingStill) {

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 
 #include "framework/corner_grip.h"
 #include "framework/files.h"
@@ -40,26 +39,12 @@ void fillList(Keep keep) {
   window().列表框1.replaceItems(lines);
 }
 
-// currentIndex once the doomed elements are gone: the same entry, moved down by
-// those deleted before it; for a deleted current entry, the place it leaves.
-int currentIndexAfter(const std::vector<bool>& doomed) {
-  const bool alreadyRemoved = removedEntryPlace() != 0;
-  const int at = alreadyRemoved ? removedEntryPlace() : currentIndex;
-  if (at < 1) return currentIndex;   // no entry was current yet
-  const auto reach = static_cast<std::ptrdiff_t>(std::min(doomed.size(), static_cast<std::size_t>(at) - 1));
-  const int before = static_cast<int>(std::count(doomed.begin(), doomed.begin() + reach, true));
-  const bool currentGoes = !alreadyRemoved && static_cast<std::size_t>(at) <= doomed.size() &&
-                           doomed[static_cast<std::size_t>(at) - 1];
-  if (alreadyRemoved || currentGoes) return removedEntryIndex(at - before);
-  return at - before;
-}
-
 // True when the line's entry index still names, in the playlist, the text the
 // line shows (the copy's element): false once the playlist has changed there
 // since the last refresh (a Delete whose lines go only at the next tick, a
 // playlist file loaded behind the window's back).
 bool shownStillThere(int index) {
-  const fw::Text* entry = playlistEntry(index);
+  const fw::Text* entry = playlist.entry(index);
   return entry != nullptr && static_cast<std::size_t>(index) <= playlistCopy.size() &&
          *entry == playlistCopy[static_cast<std::size_t>(index) - 1];
 }
@@ -75,15 +60,7 @@ void deleteSelectedEntries() {
     const int index = list.itemValue(line);
     if (shownStillThere(index)) doomed[static_cast<std::size_t>(index) - 1] = true;
   }
-  // One pass, however many lines were selected.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < playlist.size(); ++i) {
-    if (doomed[i]) continue;
-    if (kept != i) playlist[kept] = std::move(playlist[i]);
-    ++kept;
-  }
-  playlist.resize(kept);
-  currentIndex = currentIndexAfter(doomed);
+  playlist.remove(doomed);
   if (playlist.empty()) list.clear();
   // The lines themselves go at the next tick, which rebuilds the list.
   playlistChanged = 1;
@@ -112,14 +89,14 @@ PlaylistWindow* openPlaylistWindow() { return fw::openWindow<PlaylistWindow>(); 
 void onPlaylistWindowCreated() {
   playlistChanged = 0;
   refreshPlaylistView();
-  window().列表框1.setCaretLine(currentIndex - 1);
+  window().列表框1.setCaretLine(playlist.currentIndex() - 1);
 }
 
 void onPlaylistWindowDestroyed() { playlistWindowOpen = false; }
 
 void refreshPlaylistView() {
   PlaylistWindow& w = window();
-  playlistCopy = playlist;
+  playlistCopy = playlist.entries();
   if (!playlistCopy.empty()) {
     fillList([](const fw::Text&) { return true; });
     w.标签2.setCaption("总共 " + fw::intToText(static_cast<int64_t>(playlistCopy.size())) + " 个视频 双击播放");
@@ -154,9 +131,9 @@ void playSelectedEntry() {
   // A line whose entry is gone from its index plays nothing: neither the
   // entry that now stands there, nor the gone one under another's index.
   if (!shownStillThere(index)) return;
-  currentIndex = index;
-  // A copy: playing may replace the element (a conversion before casting).
-  playEntry(playlist[static_cast<std::size_t>(index) - 1]);
+  playlist.setCurrent(index);
+  // Taken by value: playing may rewrite the element (a conversion before casting).
+  playEntry(*playlist.entry(index));
 }
 
 void onPlaylistDoubleClick() { playSelectedEntry(); }

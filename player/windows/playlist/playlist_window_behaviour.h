@@ -14,15 +14,15 @@ void refreshPlaylistView();
 void onPlaylistWindowTimer();
 // Text of 编辑框1 changed: the lines of the entries holding the search text.
 void filterPlaylistView();
-// currentIndex := the first selected line's entry index, and that entry
+// The current index := the first selected line's entry index, and that entry
 // plays; nothing happens when the playlist no longer holds, at that index, the
 // entry the line shows (the list refreshes only at the next tick).
 void playSelectedEntry();
 void onPlaylistDoubleClick();
 // Enter plays the first selected line; Delete removes the selected lines'
-// entries from the playlist, leaving the list to the next tick. currentIndex
-// goes on naming its entry; when that entry is removed, it keeps its place
-// (removedEntryIndex).
+// entries from the playlist, leaving the list to the next tick. The current
+// index goes on naming its entry; when that entry is removed, it becomes a
+// removed entry at its place (Playlist::removedPlace).
 void onPlaylistKeyDown(int key, int keys);
 // Writes playlistCopy as a playlist file chosen in the save dialog.
 void savePlaylistFile();
