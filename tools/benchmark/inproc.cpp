@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
         const bool ours = (turn == 0) == (round % 2 == 0);
         double filled = 0, filtered = 0;
         if (ours) {
-          player::playlist = entries;
-          player::currentIndex = 1;
+          player::playlist.replaceAll(fw::TextArray(entries.begin(), entries.end()));
+          player::playlist.setCurrent(1);
           double start = nowMs();
           fw::loadWindow<player::PlaylistWindow>();
           player::PlaylistWindow* window = fw::openWindow<player::PlaylistWindow>();
