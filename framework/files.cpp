@@ -180,23 +180,6 @@ void InputFile::close() {
 
 namespace {
 
-enum class NewFile { kWritten, kNameTaken, kFailed };
-
-// Writes the bytes into a file that did not exist: an entry already there
-// under the name, a link above all, is neither opened nor followed.
-NewFile writeNewFile(const Text& path, const Bytes& bytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::kNameTaken
-                                                                       : NewFile::kFailed;
-  }
-  const bool ok = writeAndClose(file, bytes);
-  if (!ok) DeleteFileA(path.c_str());
-  return ok ? NewFile::kWritten : NewFile::kFailed;
-}
-
 // Names taken by others are tried at most this often: enough for chance
 // clashes, and no endless loop over a folder filled on purpose.
 constexpr int kNamesTried = 64;
@@ -213,6 +196,34 @@ Text anotherNameBeside(const Text& path, int attempt) {
 
 }  // namespace
 
+NewFile writeNewFile(const Text& path, const Bytes& bytes) {
+  // CREATE_NEW alone fails on an entry under the name, but a symbolic link or
+  // junction is first followed to where it leads, and a create there makes the
+  // missing target: opened as a reparse point, the link itself is the entry
+  // found, so the name counts as taken.
+  HANDLE file = win::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::kNameTaken
+                                                                       : NewFile::kFailed;
+  }
+  const bool ok = writeAndClose(file, bytes);
+  // The file is this process's own: nobody else could have opened it meanwhile.
+  if (!ok) DeleteFileA(path.c_str());
+  return ok ? NewFile::kWritten : NewFile::kFailed;
+}
+
+Text writeNewFileBeside(const Text& path, const Text& firstName, const Bytes& bytes) {
+  Text beside = firstName;
+  NewFile written = writeNewFile(beside, bytes);
+  for (int attempt = 1; written == NewFile::kNameTaken && attempt < kNamesTried; ++attempt) {
+    beside = anotherNameBeside(path, attempt);
+    written = writeNewFile(beside, bytes);
+  }
+  return written == NewFile::kWritten ? beside : Text();
+}
+
 bool writeWholeFile(const Text& path, const Bytes& bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -224,13 +235,8 @@ bool replaceWholeFile(const Text& path, const Bytes& bytes) {
   // Named after this process, so two writers never share the file beside it.
   // The folder may be shared (the temporary folder): the file is made new, so
   // that nothing someone put under the name beforehand is written through.
-  Text beside = path + "." + intToText(GetCurrentProcessId()) + ".new";
-  NewFile written = writeNewFile(beside, bytes);
-  for (int attempt = 1; written == NewFile::kNameTaken && attempt < kNamesTried; ++attempt) {
-    beside = anotherNameBeside(path, attempt);
-    written = writeNewFile(beside, bytes);
-  }
-  if (written != NewFile::kWritten) return false;
+  const Text beside = writeNewFileBeside(path, path + "." + intToText(GetCurrentProcessId()) + ".new", bytes);
+  if (beside.empty()) return false;
   if (MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
   DeleteFileA(beside.c_str());
   return false;

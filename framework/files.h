@@ -81,11 +81,25 @@ class MemoryFile : public LineReader {
 
 // Creates or replaces the whole file. False when it cannot be written.
 bool writeWholeFile(const Text& path, const Bytes& bytes);
+
+// How writeNewFile ended.
+enum class NewFile { kWritten, kNameTaken, kFailed };
+// Writes the bytes into a file made new under the path: the way to write into
+// a folder that others share (the temporary folder). Whatever is already under
+// the name, a file, a folder, a hard link, a symbolic link or junction (also
+// one leading to nothing yet), is a name taken: neither opened, nor followed,
+// nor written through. kFailed for any other failure, a half-written file
+// removed again.
+NewFile writeNewFile(const Text& path, const Bytes& bytes);
+// writeNewFile under `firstName`, and where someone else took that, under
+// further names beside `path` that nobody can foresee ("PATH.<process
+// id>.<number>.new"). The name written, or the empty text when none was.
+Text writeNewFileBeside(const Text& path, const Text& firstName, const Bytes& bytes);
 // Like writeWholeFile, but readers never see a half-written file: the bytes go
 // to a file beside it first, which then replaces it in one step. The file
-// beside it is always a new one ("PATH.<process id>.new", another name when
-// that is taken), so a link or file that someone else put under that name in a
-// shared folder is never written through. False when either step failed (the
+// beside it is always a new one (writeNewFileBeside, "PATH.<process id>.new"
+// first), so a link or file that someone else put under that name in a shared
+// folder is never written through. False when either step failed (the
 // old file, if any, is then left as it was).
 bool replaceWholeFile(const Text& path, const Bytes& bytes);
 // The whole file, or nothing when it cannot be read.

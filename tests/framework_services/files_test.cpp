@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/files.h"
+#include "framework/windows_routines.h"
 #include "tests/support/directory_link.h"
+#include "tests/support/file_links.h"
 #include "tests/support/long_path.h"
 #include "tests/support/temp_folder.h"
 
@@ -259,6 +261,93 @@ TEST_F(WholeFileTest, ReportsFilesThatCannotBeWrittenOrRead) {
   fw::Bytes back = "old";
   EXPECT_FALSE(fw::readWholeFile(temp.file("missing.txt"), back));
   EXPECT_EQ(back, "");
+}
+
+// A file made new in a folder others share: whatever someone put under its
+// name beforehand is a name taken, and what a link there leads to, or would
+// lead to, stays as it was.
+TEST_F(WholeFileTest, ANewFileIsMadeOnlyWhereTheNameIsFree) {
+  const std::string owned = "the user's own file";
+  const struct {
+    const char* what;
+    std::optional<support::FileLink> link;   // otherwise a file of its own
+    bool targetGone;                          // a link leading to nothing yet
+  } cases[] = {
+      {"a file", std::nullopt, false},
+      {"a hard link", support::FileLink::kHard, false},
+      {"a symbolic link", support::FileLink::kSymbolic, false},
+      {"a symbolic link to a missing file", support::FileLink::kSymbolic, true},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string target = temp.file("owned" + std::to_string(run) + ".txt");
+    const std::string name = "taken" + std::to_string(run++) + ".new";
+    ASSERT_TRUE(support::writeFile(target, owned));
+    std::optional<support::FileLinks> planted;
+    if (c.link) {
+      planted.emplace(temp.path(), std::vector<std::string>{name}, target, *c.link);
+      ASSERT_TRUE(planted->made());
+    } else {
+      ASSERT_TRUE(support::writeFile(temp.file(name), owned));
+    }
+    if (c.targetGone) ASSERT_TRUE(DeleteFileA(target.c_str()));
+
+    EXPECT_EQ(fw::writeNewFile(temp.file(name), "written"), fw::NewFile::kNameTaken);
+    if (c.targetGone) {
+      EXPECT_EQ(GetFileAttributesA(target.c_str()), INVALID_FILE_ATTRIBUTES) << "the link was followed";
+    } else {
+      EXPECT_EQ(support::readFile(target), owned);
+      EXPECT_EQ(support::readFile(temp.file(name)), owned);
+    }
+  }
+  EXPECT_EQ(fw::writeNewFile(temp.file("free.new"), "written"), fw::NewFile::kWritten);
+  EXPECT_EQ(support::readFile(temp.file("free.new")), "written");
+  EXPECT_EQ(fw::writeNewFile(temp.file("missing\\x.new"), "written"), fw::NewFile::kFailed);
+}
+
+// Wine follows no link on an exclusive create, but the system's own file
+// system follows a symbolic link to a missing file unless told to open the
+// link itself: every exclusive create asks for that.
+struct Create {
+  std::string path;
+  DWORD disposition;
+  DWORD flags;
+};
+decltype(fw::win::CreateFileA)::Pointer realCreateFile = nullptr;
+std::vector<Create> creates;
+
+HANDLE WINAPI recordCreateFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                               DWORD disposition, DWORD flags, HANDLE model) {
+  creates.push_back({path, disposition, flags});
+  return realCreateFile(path, access, share, security, disposition, flags, model);
+}
+
+TEST_F(WholeFileTest, EachExclusiveCreateOpensALinkUnderTheNameAsTheLinkItself) {
+  realCreateFile = fw::win::CreateFileA.address();
+  creates.clear();
+  fw::win::CreateFileA.replaceForTests(recordCreateFile);
+  const std::string path = temp.file("record.txt");
+  const std::string firstBeside = path + ".first";
+  ASSERT_TRUE(support::writeFile(firstBeside, "taken"));
+  const bool replaced = fw::replaceWholeFile(path, "new");
+  const fw::NewFile made = fw::writeNewFile(temp.file("made.txt"), "new");
+  const Text beside = fw::writeNewFileBeside(path, firstBeside, "beside");
+  fw::win::CreateFileA.replaceForTests(nullptr);
+
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(made, fw::NewFile::kWritten);
+  EXPECT_EQ(support::readFile(firstBeside), "taken");
+  ASSERT_NE(beside, "");
+  EXPECT_EQ(beside.rfind(path + "." + std::to_string(GetCurrentProcessId()) + ".", 0), 0u) << beside;
+  EXPECT_EQ(support::readFile(beside), "beside");
+  // The replacement's file beside, the new file, the name taken and the one after it.
+  ASSERT_EQ(creates.size(), 4u);
+  for (const Create& create : creates) {
+    SCOPED_TRACE(create.path);
+    EXPECT_EQ(create.disposition, static_cast<DWORD>(CREATE_NEW));
+    EXPECT_EQ(create.flags & FILE_FLAG_OPEN_REPARSE_POINT, static_cast<DWORD>(FILE_FLAG_OPEN_REPARSE_POINT));
+  }
 }
 
 using EnvironmentTest = support::TempFolderTest;
