@@ -72,12 +72,11 @@ bool convertImageToBmp(const Text& path) {
   if (!decoded) return false;
 
   // The picture is written beside the file and then moved over it, so a failed
-  // write never leaves the original half replaced.
-  const Text written = path + ".bmp~";
-  if (!writeWholeFile(written, bmpFile(pixels))) {
-    DeleteFileA(written.c_str());
-    return false;
-  }
+  // write never leaves the original half replaced. The file beside it is made
+  // new: the folder may be shared (the temporary folder), and nothing someone
+  // put under its name beforehand is written through.
+  const Text written = writeNewFileBeside(path, path + ".bmp~", bmpFile(pixels));
+  if (written.empty()) return false;
   if (!MoveFileExA(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     DeleteFileA(written.c_str());
     return false;

@@ -32,7 +32,10 @@ void giveEngineItsLogo() {
     playerEngine->setCustomLogo(path);
     return;
   }
-  if (!fw::writeWholeFile(path, logoPicture)) return;
+  // Made new: the temporary folder is shared, and whatever someone put under
+  // the name that the test above does not see (a link leading to nothing yet)
+  // is a failed write, never written through.
+  if (fw::writeNewFile(path, logoPicture) != fw::NewFile::kWritten) return;
   fw::convertImageToBmp(path);
   playerEngine->setCustomLogo(path);
 }

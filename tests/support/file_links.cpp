@@ -17,6 +17,16 @@ std::string utf8(const std::wstring& text) {
   return bytes;
 }
 
+// A name in the program's code page as the host spells it.
+std::string hostName(const std::string& name) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, nullptr, 0);
+  if (length <= 0) return std::string();
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return utf8(wide);
+}
+
 // A Perl text in single quotes: only the quote and the backslash are special.
 std::string perlText(const std::string& text) {
   std::string quoted = "'";
@@ -60,7 +70,7 @@ FileLinks::FileLinks(const std::string& folder, const std::vector<std::string>& 
   if (hostTarget.empty() || !exists(target)) return;
   const std::string make = kind == FileLink::kSymbolic ? "symlink" : "link";
   std::string statements = "my $t = " + perlText(hostTarget) + ";\n";
-  for (const std::string& name : names_) statements += make + "($t, " + perlText(name) + ") or exit 1;\n";
+  for (const std::string& name : names_) statements += make + "($t, " + perlText(hostName(name)) + ") or exit 1;\n";
   if (!runInFolder(folder_, statements)) return;
   made_ = true;
   for (const std::string& name : names_) made_ = made_ && exists(folder_ + "\\" + name);
@@ -71,7 +81,7 @@ FileLinks::~FileLinks() { remove(); }
 bool FileLinks::remove() {
   if (names_.empty()) return true;
   std::string statements;
-  for (const std::string& name : names_) statements += "unlink(" + perlText(name) + ");\n";
+  for (const std::string& name : names_) statements += "unlink(" + perlText(hostName(name)) + ");\n";
   if (!runInFolder(folder_, statements)) return false;
   names_.clear();
   return true;

@@ -16,7 +16,7 @@ enum class FileLink { kSymbolic, kHard };
 class FileLinks {
  public:
   // Makes `folder`\NAME for every name, each a link of that kind to the file
-  // `target` (Windows paths; the names plain ASCII).
+  // `target` (Windows paths; the names in the program's code page).
   FileLinks(const std::string& folder, const std::vector<std::string>& names, const std::string& target,
             FileLink kind);
   ~FileLinks();
