@@ -6,6 +6,7 @@
 #include "framework/windows_routines.h"
 #include "player/app/app.h"
 #include "player/app/settings.h"
+#include "player/playback/failed_open.h"
 #include "player/playback/playback.h"
 #include "player/playback/progress.h"
 #include "player/windows/main/geometry.h"
@@ -146,7 +147,7 @@ void onEngineWindowMessage(int32_t message, int32_t wParam, int32_t lParam) {
 
 void onEngineStateChanged(int32_t oldState, int32_t newState) {
   if (oldState == engine::kOpening && newState == engine::kIdle && engineEndCode() < 0) {
-    playNextEntry();
+    moveOnAfterFailedOpen();
     return;
   }
   if (newState == engine::kPlaying && openPending == 1) {

@@ -9,6 +9,7 @@
 #include "framework/files.h"
 #include "player/app/app.h"
 #include "player/app/settings.h"
+#include "player/playback/failed_open.h"
 #include "player/playback/play_entry.h"
 #include "player/playback/playback.h"
 #include "player/windows/main/main_window.h"
@@ -19,7 +20,6 @@ namespace {
 const Text kEmptyPlaylistHint = "播放列表中没有文件！";
 // Appended to the entry's text; each begins with a blank.
 const Text kLastEntryHint = " 已经是最后一个文件了！";
-const Text kEntryMissingHint = " 不存在或者无权访问！";
 const Text kFirstEntryHint = " 是播放列表中的第一个文件！";
 
 // A copy, since playEntry may rewrite the element it was given.
@@ -35,6 +35,8 @@ void playOrReportMissing(const Text& entry) {
 
 void selectLoopMode(const char* mode) {
   MainWindow& window = mainWindow();
+  // Another mode ends the moves after a failed open of the mode before.
+  if (loopMode != mode) cancelMoveAfterFailedOpen();
   loopMode = mode;
   window.顺序播放.setChecked(loopMode == "0");
   window.随机播放.setChecked(loopMode == "1");
@@ -219,6 +221,7 @@ void selectRepeatOneMode() { selectLoopMode("2"); }
 
 void closeVideo() {
   MainWindow& window = mainWindow();
+  cancelMoveAfterFailedOpen();
   window.时钟_标记播放进度.setInterval(0);
   playerEngine->close();
   window.电影名标签.setCaption("");

@@ -4,6 +4,10 @@
 // calling itself.
 namespace player {
 
+// Follows the text of an entry the next or previous command finds missing;
+// begins with a blank.
+inline constexpr char kEntryMissingHint[] = " 不存在或者无权访问！";
+
 // How the random choice of the next command treats the generator.
 enum class Seeding { FromTickCount, GoOn };
 

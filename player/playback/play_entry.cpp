@@ -4,6 +4,7 @@
 #include "framework/files.h"
 #include "framework/process.h"
 #include "player/app/app.h"
+#include "player/playback/failed_open.h"
 #include "player/playback/navigation.h"
 #include "player/playback/playback.h"
 #include "player/windows/main/main_window.h"
@@ -143,6 +144,8 @@ bool convertForDlna(const Text& source, const Text& destination) {
 }
 
 void playEntry(Text entry) {
+  // Whatever entry plays now, a move after an earlier failed open is moot.
+  cancelMoveAfterFailedOpen();
   SkipChain chain;
   while (startEntry(entry) && chain.goesOn(entry)) {
     if (!chain.next().play) break;

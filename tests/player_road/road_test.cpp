@@ -89,6 +89,8 @@ void RoadTest::SetUp() {
   player::reachedByNext = 0;
   window().时钟_销毁提示文本.setInterval(0);
   window().时钟_标记播放进度.setInterval(0);
+  // The failed open of those arguments left a move waiting.
+  window().时钟_打开失败.setInterval(0);
   clearJournal();
 }
 

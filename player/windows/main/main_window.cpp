@@ -3,6 +3,7 @@
 // placed in the bar's own pixels; layoutMainWindow moves them with the size.
 #include "assets/assets.h"
 #include "player/app/app.h"
+#include "player/playback/failed_open.h"
 #include "player/playback/playback.h"
 #include "player/sources/sources.h"
 #include "player/windows/about/about.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow()
                                .onTick = hideHint}),
       时钟_标记播放进度(this, {.parent = &顶部背景, .left = 673, .top = 5, .width = 26, .height = 26,
                                .onTick = onProgressTimer}),
+      时钟_打开失败(this, {.parent = &顶部背景, .onTick = onFailedOpenTimer}),
       通用对话框1(this, {.parent = &顶部背景, .left = 698, .top = 5, .width = 26, .height = 26}),
 
       // ---- video area: covered by the engine's own video window ----

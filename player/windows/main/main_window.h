@@ -31,6 +31,7 @@ class MainWindow : public fw::Window {
   fw::Timer 拖放组件时钟;
   fw::Timer 时钟_销毁提示文本;
   fw::Timer 时钟_标记播放进度;
+  fw::Timer 时钟_打开失败;              // the move after a failed open (failed_open.h)
   fw::CommonDialog 通用对话框1;
 
   // The video area: its picture is the logo handed to the engine.
