@@ -330,6 +330,31 @@ Text environmentVariable(const Text& name) {
   return text;
 }
 
+namespace {
+
+bool namesAFolder(const Text& path) {
+  const uint32_t attributes = fileAttributes(path);
+  return !path.empty() && attributes != kAttributesUnreadable && (attributes & kFolderAttribute) != 0;
+}
+
+Text pathInFolder(const Text& folder, const Text& name) {
+  // A root ("C:\") or the system's answer ends in a separator already.
+  const bool endsInSeparator = lastBackslash(folder) + 1 == folder.size() || folder.back() == '/';
+  return endsInSeparator ? folder + name : folder + "\\" + name;
+}
+
+}  // namespace
+
+Text temporaryFilePath(const Text& name) {
+  // Empty or naming no folder, the variable would put the file in the root of
+  // the current drive, or in whatever folder its text names relative to it.
+  const Text named = environmentVariable("temp");
+  if (namesAFolder(named)) return pathInFolder(named, name);
+  const Text given = queryText([](char* buffer, DWORD size) { return win::GetTempPathA(size, buffer); });
+  if (namesAFolder(given)) return pathInFolder(given, name);
+  return Text();
+}
+
 Text currentDirectory() {
   return queryText([](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); });
 }

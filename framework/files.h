@@ -129,6 +129,12 @@ class FileSearch {
 };
 
 Text environmentVariable(const Text& name);   // empty when not set
+// The path of the file `name` in the folder for temporary files: the folder
+// the variable TEMP names where it names one, otherwise the one the system
+// gives (GetTempPathA: TMP, TEMP, the user's profile, the Windows folder)
+// where that names one. The empty text where neither does: no file is to be
+// written then. The same for every program started in one environment.
+Text temporaryFilePath(const Text& name);
 Text currentDirectory();                      // no trailing "\" except at a root
 bool setCurrentDirectory(const Text& path);
 Text programPath();                           // full path of the running .exe

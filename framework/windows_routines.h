@@ -56,6 +56,8 @@ inline constinit Routine<BOOL WINAPI(HANDLE, LPBY_HANDLE_FILE_INFORMATION)> GetF
 inline constinit Routine<LPSTR WINAPI()> GetCommandLineA{kKernel32, "GetCommandLineA"};
 inline constinit Routine<EXECUTION_STATE WINAPI(EXECUTION_STATE)> SetThreadExecutionState{
     kKernel32, "SetThreadExecutionState"};
+// The folder the system gives for temporary files (with a trailing "\").
+inline constinit Routine<DWORD WINAPI(DWORD, LPSTR)> GetTempPathA{kKernel32, "GetTempPathA"};
 // Where libraries loaded by name are looked for. SetDefaultDllDirectories
 // exists only on systems since Windows 8 and Windows 7 with its update: take
 // it with addressIfPresent.

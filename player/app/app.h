@@ -12,8 +12,9 @@ extern int engineReady;              // what create returned at start-up; 0: no 
 extern fw::Text settingsPath;        // full path of "设置.txt", built once at start-up
 extern fw::Bytes logoPicture;        // the video area's picture, taken at start-up
 
-// The engine's logo, kept in the folder named by the environment variable
-// "temp" and written from the video area's picture when it is missing.
+// The engine's logo, kept in the folder for temporary files
+// (fw::temporaryFilePath) and written from the video area's picture when it
+// is missing.
 inline constexpr char kLogoFileName[] = "Quorle播放器.BMP";
 
 // The process's start: the framework, the globals, the main window (whose

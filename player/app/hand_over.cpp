@@ -144,13 +144,16 @@ bool handOffToRunningInstance() {
     playlist.append(path);
     playlist.setCurrent(1);
   }
-  const fw::Text filePath = fw::environmentVariable("temp") + "\\" + kHandOverFileName;
+  // Empty where there is no folder for temporary files: then no record is
+  // written, and none is looked for.
+  const fw::Text filePath = fw::temporaryFilePath(kHandOverFileName);
   const int limitMs = readIntegerSetting(kHandOverLimitKey);
 
   if (instanceEventExists(kInstanceEventName) == 0) {
-    publishHandOverFile(filePath);
+    if (!filePath.empty()) publishHandOverFile(filePath);
     return true;
   }
+  if (filePath.empty()) return true;
   // No file, an unreadable one, or one that names no running player's
   // receiving list (one left by an ended player, or written by any program):
   // looked at again until the first instance has written its own, or the wait

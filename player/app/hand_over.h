@@ -14,7 +14,7 @@ namespace player {
 
 // The marker of a running first instance: never signalled nor waited on.
 inline constexpr char kInstanceEventName[] = "BrisvaneQuorle科技多媒体播放器";
-// In the folder named by the environment variable "temp".
+// In the folder for temporary files (fw::temporaryFilePath).
 inline constexpr char kHandOverFileName[] = "Qmvrtaxe.tmp";
 // What a later instance sends: the path, then this.
 inline constexpr char kHandOverLineEnd[] = "\r\n";

@@ -27,7 +27,9 @@ void playFirstEntry() {
 // Gives the engine its logo, writing the file from the video area's picture
 // only when it is missing: an existing file is used as it is.
 void giveEngineItsLogo() {
-  const fw::Text path = fw::environmentVariable("temp") + "\\" + kLogoFileName;
+  // Without a folder for temporary files the engine goes without a logo.
+  const fw::Text path = fw::temporaryFilePath(kLogoFileName);
+  if (path.empty()) return;
   if (fw::fileExists(path)) {
     playerEngine->setCustomLogo(path);
     return;

@@ -374,6 +374,39 @@ TEST_F(EnvironmentTest, VariablesDirectoriesAndTheProgramsOwnPath) {
   EXPECT_NE(fw::programFolder().back(), '\\');
 }
 
+DWORD WINAPI noTemporaryFolder(DWORD, LPSTR) { return 0; }
+
+// TEMP where it names a folder, the system's folder where it does not (here
+// TMP, which the system takes first), none where neither names one.
+TEST_F(EnvironmentTest, TheTemporaryFolderIsOneThatExists) {
+  const std::string named = temp.file("临时");
+  const std::string given = temp.file("given");
+  ASSERT_TRUE(CreateDirectoryA(named.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(given.c_str(), nullptr));
+  ASSERT_TRUE(support::writeFile(temp.file("a file"), ""));
+  const struct {
+    std::string temp, tmp;
+    bool systemGivesNone;
+    std::string expected;
+  } cases[] = {
+      {named, given, false, named + "\\x.tmp"},
+      {named + "\\", given, false, named + "\\x.tmp"},
+      {temp.file("missing"), given, false, given + "\\x.tmp"},
+      {temp.file("a file"), given, false, given + "\\x.tmp"},
+      {"", given + "\\", false, given + "\\x.tmp"},
+      {"", temp.file("missing"), false, ""},
+      {"", given, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("TEMP=" + c.temp + " TMP=" + c.tmp + (c.systemGivesNone ? ", the system gives none" : ""));
+    SetEnvironmentVariableA("TEMP", c.temp.c_str());
+    SetEnvironmentVariableA("TMP", c.tmp.c_str());
+    if (c.systemGivesNone) fw::win::GetTempPathA.replaceForTests(noTemporaryFolder);
+    EXPECT_EQ(fw::temporaryFilePath("x.tmp"), c.expected);
+    fw::win::GetTempPathA.replaceForTests(nullptr);
+  }
+}
+
 TEST(PathRules, TheFolderOfAPathEndsAtItsLastRealBackslash) {
   const struct {
     Text path;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine-standin/standin_control.h"
+#include "tests/support/child.h"
 #include "tests/support/file_links.h"
 #include "tests/support/player_program.h"
 #include "tests/support/temp_folder.h"
@@ -100,6 +101,68 @@ TEST_F(TemporaryFiles, LinksPlantedUnderTheLogosNamesAreNeverWrittenThrough) {
     }
   }
   SetEnvironmentVariableA("TEMP", temp.path().c_str());
+}
+
+// A variable of this process's environment, which the programs it starts
+// inherit, set for the scope's lifetime.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name), previous_(support::environmentValue(name)) {
+    SetEnvironmentVariableA(name, value.c_str());
+  }
+  ~ScopedVariable() { SetEnvironmentVariableA(name_, previous_.empty() ? nullptr : previous_.c_str()); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::string previous_;
+};
+
+// TEMP and TMP empty: the logo and the hand-over file go to the folder the
+// system gives for temporary files (here the user's profile, which it takes
+// next), not to the root of the current drive, and a later start in the same
+// environment finds the record there and hands its path over.
+TEST_F(TemporaryFiles, WithTempAndTmpEmptyBothFilesGoToTheSystemsTemporaryFolder) {
+  const std::string folder = programFolder();
+  ASSERT_TRUE(support::writeFile(folder + "\\设置.txt", "[设置]\r\n限定运行时间=600000\r\n"));
+  const std::string profile = temp.file("profile");
+  ASSERT_TRUE(CreateDirectoryA(profile.c_str(), nullptr));
+  ScopedVariable emptyTemp("TEMP", ""), emptyTmp("TMP", ""), home("USERPROFILE", profile);
+
+  support::PlayerProgram first(QUORLE_PLAYER_EXE, folder);
+  ASSERT_TRUE(startPlayer(first, temp.file("first-journal.txt")));
+  EXPECT_TRUE(isBitmapOf24Bits(support::readFile(profile + "\\" + kLogo)));
+  EXPECT_EQ(support::readFile(profile + "\\Qmvrtaxe.tmp").rfind(std::to_string(first.processId()) + "\r\n", 0), 0u)
+      << "no record of the first instance beside the logo";
+
+  support::PlayerProgram later(first.path());
+  const std::string laterJournal = temp.file("later-journal.txt");
+  ASSERT_TRUE(later.start("\"" + temp.file("b.mp3") + "\"", laterJournal));
+  EXPECT_EQ(later.waitForExit(), 0);
+  EXPECT_EQ(support::readFile(laterJournal), "") << "the later start made an engine of its own";
+}
+
+// TEMP empty and the system's folder naming no folder either: neither file is
+// written anywhere, the engine goes without a logo, and a later start finds no
+// record and runs as a player of its own.
+TEST_F(TemporaryFiles, WithoutAnyTemporaryFolderNeitherFileIsWrittenAndEachStartRunsOnItsOwn) {
+  const std::string folder = programFolder();
+  ASSERT_TRUE(support::writeFile(folder + "\\设置.txt", "[设置]\r\n限定运行时间=600000\r\n"));
+  const std::string missing = temp.file("no such folder");
+  ScopedVariable emptyTemp("TEMP", ""), missingTmp("TMP", missing);
+
+  support::PlayerProgram first(QUORLE_PLAYER_EXE, folder);
+  const std::string journal = temp.file("first-journal.txt");
+  ASSERT_TRUE(startPlayer(first, journal));
+  EXPECT_TRUE(calls(journal, "APlayer_SetCustomLogo").empty()) << "a logo was written somewhere";
+  EXPECT_EQ(GetFileAttributesA(missing.c_str()), INVALID_FILE_ATTRIBUTES);
+
+  support::PlayerProgram later(first.path());
+  const std::string laterJournal = temp.file("later-journal.txt");
+  ASSERT_TRUE(later.start("", laterJournal));
+  EXPECT_NE(later.mainWindow(), nullptr) << "the later start found a record";
+  EXPECT_TRUE(calls(laterJournal, "APlayer_SetCustomLogo").empty());
 }
 
 }  // namespace
