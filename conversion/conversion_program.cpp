@@ -58,6 +58,10 @@ void runConversionFromCommandLine() {
   const fw::TextArray arguments = fw::commandLineArguments();
   const std::size_t count = arguments.size();
   if (count < 2) return fw::endProgram(kWrongArguments);
+  // An empty path names nothing: taken for a destination that is not there,
+  // it would have the engine play the source unseen for its whole length.
+  if (count <= 3 && (arguments[count - 2].empty() || arguments[count - 1].empty()))
+    return fw::endProgram(kWrongArguments);
 
   StartWindow* window = fw::openWindow<StartWindow>();
   engineReady = playerEngine->create(window ? window->handle() : nullptr, 0, 0, 0, 0, nullptr,

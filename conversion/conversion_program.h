@@ -15,7 +15,9 @@ namespace conversion {
 // the code.
 enum ExitCode : int {
   kConverted = 0,
-  kWrongArguments = 1,     // fewer than two, four or more, or a format without its ":"
+  // Fewer than two, four or more, a format without its ":", or an empty source
+  // or destination.
+  kWrongArguments = 1,
   kNoEngine = 2,           // the engine instance could not be created
   kUnusableSource = 3,     // the source is missing or is a folder
   kDestinationExists = 4,  // left untouched

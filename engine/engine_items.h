@@ -37,6 +37,11 @@ enum Item : int32_t {
   kDlnaRefresh = 1804,          // "1" looks for renderers again
 };
 
+// Positions are milliseconds in the engine's 32-bit integer: these are the
+// furthest it takes either way.
+inline constexpr int32_t kLargestPosition = INT32_MAX;
+inline constexpr int32_t kSmallestPosition = INT32_MIN;
+
 // Values of kEndCode once a medium has gone.
 inline constexpr int32_t kEndFailedOpen = -1;   // any value below 0 means a failed open
 inline constexpr int32_t kEndNatural = 0;

@@ -48,8 +48,9 @@ void keepDisplayAwake();
 
 // The receiving side of the hand-over, one step of each drop-timer tick: every
 // text later instances put in 接收文本列表框 before the step, in list order,
-// without its CR LF, goes to the end of the playlist. Nothing plays and
-// the current index stays; an open playlist window is not asked to refresh.
+// without its CR LF, goes to the end of the playlist, unless nothing is left of
+// it (the item is taken from the list all the same). Nothing plays and the
+// current index stays; an open playlist window is not asked to refresh.
 void receiveHandedOverPaths();
 
 // Saves the last playback, closes the medium, removes the tray icon in tray

@@ -140,7 +140,9 @@ fw::Text mediaPathFromArguments(const fw::TextArray& arguments) {
 bool handOffToRunningInstance() {
   fw::TextArray arguments = fw::commandLineArguments();
   fw::Text path = mediaPathFromArguments(arguments);
-  if (!arguments.empty()) {
+  // An empty path names nothing: as an entry it would, once current, replace
+  // the last-playback record with an empty one.
+  if (!path.empty()) {
     playlist.append(path);
     playlist.setCurrent(1);
   }
@@ -170,6 +172,11 @@ bool handOffToRunningInstance() {
   // Also true when this process is older than the running one.
   if ((ownMs - runningMs) - limitMs >= -0.0000001) return true;
 
+  // Nothing to hand over: the burst keeps its one window all the same.
+  if (path.empty()) {
+    fw::endProgram(0);
+    return false;
+  }
   const HWND list = windowFromRecord(record.listHandle);
   // Not taken: this process plays the file itself, as with a stale file.
   if (!deliver(list, path + kHandOverLineEnd)) return true;
@@ -186,7 +193,8 @@ void receiveHandedOverPaths() {
   for (int i = 0; i < count; ++i) {
     fw::Text path = list.itemText(0);
     if (path.ends_with(lineEnd)) path.resize(path.size() - lineEnd.size());
-    playlist.append(std::move(path));
+    // Any program can add a line; an empty one names nothing.
+    if (!path.empty()) playlist.append(std::move(path));
     list.deleteItem(0);
   }
 }

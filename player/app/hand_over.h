@@ -27,17 +27,17 @@ enum ProcessTime { kCreationTime = 0, kExitTime = 1, kKernelTime = 2, kUserTime 
 // One argument: itself, unchanged. None: the empty text.
 fw::Text mediaPathFromArguments(const fw::TextArray& arguments);
 
-// Reads this process's arguments; when there is at least one, their media path
+// Reads this process's arguments; when their media path is not empty, it
 // becomes playlist entry 1 and current index 1, whether or not it names
 // anything. Then decides this process's role: a first instance publishes the
 // hand-over file; a later instance created within the limit ("设置" /
 // "限定运行时间", ms) after the running one sends its path to that one's
 // receiving list and ends the program with exit code 0, once the list has
-// taken it. A later instance looks for a file naming a running player's own
-// receiving list for up to a second (a first instance started at the same
-// moment may not have written it yet); none by then, or a player that does
-// not answer within a few seconds, leaves it to run on its own, as a stale
-// file does. True: start-up goes on in this process; false only when the
+// taken it (an empty path is not sent: the instance just ends). A later
+// instance looks for a file naming a running player's own receiving list for
+// up to a second (a first instance started at the same moment may not have
+// written it yet); none by then, or a player that does not answer within a few
+// seconds, leaves it to run on its own, as a stale file does. True: start-up goes on in this process; false only when the
 // program's end has been requested (under a test seam, which returns).
 bool handOffToRunningInstance();
 

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/engine_items.h"
 #include "framework/windows_routines.h"
 #include "player/app/app.h"
@@ -27,6 +30,15 @@ constexpr int kSmallVideo = 400;
 
 constexpr int kFastProgressInterval = 500;
 constexpr int kSlowProgressInterval = 1000;
+
+// The position one seek step on. The sum goes to the engine unbounded, except
+// that it cannot wrap: a step that would carry it past the furthest position the
+// engine takes stops there.
+int32_t positionAfterStep(int32_t position, int32_t step) {
+  const int64_t sum = int64_t{position} + step;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, engine::kSmallestPosition, engine::kLargestPosition));
+}
 
 void moveControlBar(HWND insertAfter) {
   fw::win::SetWindowPos(mainWindow().图片框2.handle(), insertAfter, 0, 0, 0, 0,
@@ -124,7 +136,7 @@ void onEngineWindowMessage(int32_t message, int32_t wParam, int32_t lParam) {
     return;
   }
   if (wParam == VK_RIGHT && keyUp) {
-    playerEngine->setPosition(playerEngine->getPosition() + seekStepMs);
+    playerEngine->setPosition(positionAfterStep(playerEngine->getPosition(), seekStepMs));
     return;
   }
   if (message == WM_KEYDOWN && wParam == VK_TAB) {

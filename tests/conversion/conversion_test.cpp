@@ -187,8 +187,13 @@ TEST_F(ConversionProgramTest, APathWhoseExistenceCannotBeToldIsRefusedAndLeftAsI
   }
 }
 
-TEST_F(ConversionProgramTest, FewerThanTwoArgumentsEndBeforeAnEngineExists) {
-  for (const std::string& arguments : {std::string(), quoted(source())}) {
+TEST_F(ConversionProgramTest, FewerThanTwoArgumentsOrAnEmptyPathEndBeforeAnEngineExists) {
+  const std::string from = quoted(source());
+  const std::string to = quoted(temp.file("out.wav"));
+  // An empty destination would otherwise pass as one that is not there.
+  for (const std::string& arguments :
+       {std::string(), from, from + " \"\"", "\"\" " + to, "\"\" \"\"", "x:mp3 " + from + " \"\"",
+        "x:mp3 \"\" " + to}) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(run(arguments), conversion::kWrongArguments);
     EXPECT_TRUE(journal.empty());

@@ -194,7 +194,9 @@ TEST_F(Drop, PathsInTheReceivingListAreAppendedInOrderWithoutPlaying) {
     SendMessageA(list, LB_ADDSTRING, 1, reinterpret_cast<LPARAM>(text));
   ASSERT_TRUE(support::waitUntil([&] { return SendMessageA(list, LB_GETCOUNT, 0, 0) == 0; }, 3000));
 
-  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{p1, "C:\\a.mp3", "", "C:\\b c.mp3"}));
+  // The line that holds nothing but its CR LF is taken from the list and names
+  // no entry.
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{p1, "C:\\a.mp3", "C:\\b c.mp3"}));
   EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{p1});
   EXPECT_EQ(player::playlistChanged, 0) << "an open playlist window is not asked to refresh";

@@ -63,7 +63,6 @@ std::string numbered(const char* prefix, int n, const char* suffix) {
   return text;
 }
 
-const std::string kMissingHint = " 不存在或者无权访问！";
 const std::string kLastHint = " 已经是最后一个文件了！";
 
 class HandOver : public support::TempFolderTest {
@@ -198,17 +197,29 @@ TEST_F(HandOver, ALaterStartWithinTheLimitHandsItsPathOverAndEnds) {
   EXPECT_EQ(pressNext(first.main, first.journal), "hint " + b + kLastHint);
 }
 
-TEST_F(HandOver, ALaterStartWithoutArgumentsHandsOverAnEmptyEntry) {
+// An empty entry would name nothing, and once current it would replace the
+// last-playback record with an empty one.
+TEST_F(HandOver, AnEmptyPathIsNeitherHandedOverNorTakenIntoThePlaylist) {
   const std::string a = media("a.mp3");
   FirstInstance first(programFolder(), inQuotes(a), a);
   ASSERT_NE(first.main, nullptr);
 
-  support::PlayerProgram later(first.program.path());
-  ASSERT_TRUE(later.start("", temp.file("later-journal.txt")));
-  EXPECT_EQ(later.waitForExit(), 0);
+  // No argument at all, one empty argument, two that join to nothing: each
+  // start ends within the limit, as every later start does.
+  for (const std::string arguments : {"", "\"\"", "\"\" \"\""}) {
+    SCOPED_TRACE(arguments);
+    support::PlayerProgram later(first.program.path());
+    ASSERT_TRUE(later.start(arguments, temp.file("later-journal.txt")));
+    EXPECT_EQ(later.waitForExit(), 0);
+  }
+  // Any program may put a line into the receiving list.
+  const std::string record = support::readFile(handOverFilePath());
+  const HWND list = reinterpret_cast<HWND>(
+      static_cast<intptr_t>(std::stol(record.substr(record.find('\n') + 1))));
+  EXPECT_GE(SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("\r\n")), 0);
+
   support::pumpMessages(600);
-  // Entry 2 is the empty text: no file of that name.
-  EXPECT_EQ(pressNext(first.main, first.journal), "hint " + kMissingHint);
+  EXPECT_EQ(pressNext(first.main, first.journal), "hint " + a + kLastHint);
 }
 
 TEST_F(HandOver, ALaterStartPastTheLimitRunsOnItsOwn) {

@@ -165,6 +165,27 @@ TEST_F(EngineEventsTest, RightKeySeeksOnReleaseAndAltRightPlaysTheNextEntry) {
   EXPECT_EQ(player::playlist.currentIndex(), 2);
 }
 
+TEST_F(EngineEventsTest, ASeekStepNeverCarriesThePositionPastTheLargestTheEngineTakes) {
+  playWav(20000);
+  constexpr int32_t kAt = 3120;
+  const struct {
+    int32_t step;
+    std::string sent;
+  } cases[] = {
+      {INT32_MAX, "2147483647"},   // the plain sum wraps to -2147480529
+      {INT32_MAX - kAt, "2147483647"},
+      {INT32_MAX - kAt - 1, "2147483646"},
+      {INT32_MIN, std::to_string(int64_t{kAt} + INT32_MIN)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    ASSERT_EQ(engine().setPosition(kAt), 1);
+    player::seekStepMs = c.step;
+    keyUp(VK_RIGHT);
+    EXPECT_EQ(calls("APlayer_SetPosition").back().at(2), c.sent);
+  }
+}
+
 TEST_F(EngineEventsTest, UpAndDownStepTheVolumeUnclampedWithAHint) {
   engine().setVolume(98);
   window().音量滑块条.setPosition(40);
