@@ -158,20 +158,21 @@ bool InputFile::open(const Text& path) {
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   handle_ = file;
-  const BlockReader read = [file](char* buffer, std::size_t size) -> long long {
+  readBlocksFrom([file](char* buffer, std::size_t size) -> long long {
     DWORD got = 0;
     if (!ReadFile(file, buffer, static_cast<DWORD>(size), &got, nullptr)) return -1;
     return got;
-  };
-  if (!readToDataEnd(read, data_)) {
+  });
+  // The first block is read now: a file that cannot be read does not open.
+  if (atEnd() && readFailed()) {
     close();
-    data_.clear();
     return false;
   }
   return true;
 }
 
 void InputFile::close() {
+  stopReading();
   if (handle_ != nullptr) {
     CloseHandle(asHandle(handle_));
     handle_ = nullptr;

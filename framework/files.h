@@ -55,9 +55,12 @@ bool hasFolderBit(const Text& path);
 std::optional<FileIdentity> fileIdentity(const Text& path);
 
 // A file opened for reading (others may read and write it meanwhile), read by
-// the line rules of LineReader. Its bytes are taken at open, up to the block that
-// holds the first NUL or 0x1A (where the data ends for those rules). The handle
-// stays open until close() or the end of the object, which some callers rely on.
+// the line rules of LineReader a block at a time as lines are asked for: a file
+// of any size is read in the memory of its longest line, and nothing after the
+// block that holds the first NUL or 0x1A (where the data ends for those rules)
+// unless the caller reads on past it. The handle stays open until close() or the
+// end of the object, which some callers rely on; after close() the data ends
+// with the bytes held.
 class InputFile : public LineReader {
  public:
   InputFile() = default;
@@ -77,6 +80,8 @@ class InputFile : public LineReader {
 class MemoryFile : public LineReader {
  public:
   void write(const Text& text) { data_ += text; }
+  // Reads again from the first byte written.
+  void rewind() { pos_ = 0; }
 };
 
 // Creates or replaces the whole file. False when it cannot be written.

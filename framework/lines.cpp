@@ -7,30 +7,44 @@ bool endsData(char c) { return c == '\0' || c == '\x1A'; }
 
 }  // namespace
 
-bool readToDataEnd(const BlockReader& read, Bytes& bytes, std::size_t blockSize) {
-  bytes.clear();
-  Text block(blockSize, '\0');
-  for (;;) {
-    const long long got = read(block.data(), block.size());
-    if (got < 0) return false;
-    if (got == 0) return true;
-    const auto start = bytes.size();
-    bytes.append(block, 0, static_cast<std::size_t>(got));
-    if (bytes.find_first_of(Text("\0\x1A", 2), start) != Text::npos) return true;
-  }
+void LineReader::readBlocksFrom(BlockReader read, std::size_t blockSize) {
+  data_.clear();
+  pos_ = 0;
+  read_ = std::move(read);
+  blockSize_ = blockSize == 0 ? 1 : blockSize;
+  readFailed_ = false;
 }
 
-bool LineReader::atDataEnd() const { return atEnd() || endsData(data_[pos_]); }
+bool LineReader::readMore(std::size_t count) {
+  if (!read_) return false;
+  // The bytes passed already go first, so what is held stays within a block
+  // of the read position.
+  data_.erase(0, pos_);
+  pos_ = 0;
+  while (read_ && data_.size() < count) {
+    const std::size_t had = data_.size();
+    data_.resize(had + blockSize_);
+    const long long got = read_(data_.data() + had, blockSize_);
+    data_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+    if (got <= 0) {
+      readFailed_ = got < 0;
+      read_ = nullptr;
+    }
+  }
+  return data_.size() >= count;
+}
+
+bool LineReader::atDataEnd() { return !holds(1) || endsData(data_[pos_]); }
 
 void LineReader::skipDataEndBytes() {
-  while (pos_ < data_.size() && endsData(data_[pos_])) ++pos_;
+  while (holds(1) && endsData(data_[pos_])) ++pos_;
 }
 
 Text LineReader::readLine() {
   Text line;
   bool lastIsDoubleByte = false;
-  while (pos_ < data_.size()) {
-    char c = data_[pos_];
+  while (holds(1)) {
+    const char c = data_[pos_];
     if (endsData(c)) break;
     if (c == '\n') {
       ++pos_;
@@ -38,8 +52,7 @@ Text LineReader::readLine() {
     }
     // A lead byte takes the next byte along, even a LF, but never a byte that
     // ends the data: the data ends there whatever comes after it.
-    if (isLeadByte(static_cast<unsigned char>(c)) && pos_ + 1 < data_.size() &&
-        !endsData(data_[pos_ + 1])) {
+    if (isLeadByte(static_cast<unsigned char>(c)) && holds(2) && !endsData(data_[pos_ + 1])) {
       line.append(data_, pos_, 2);
       pos_ += 2;
       lastIsDoubleByte = true;

@@ -17,11 +17,20 @@ enum class PlaylistSource {
   Text,   // the playlist text itself
 };
 
+// What 载入播放列表(&W) says of a file whose entries, or one of whose lines,
+// are more than the player can hold (stop icon).
+inline constexpr char kPlaylistTooLargeText[] = "播放列表文件太大，无法载入！";
+inline constexpr char kPlaylistTooLargeCaption[] = "失败";
+
 // Replaces the playlist with the lines of `source` naming existing files that
-// are not folders. Plays nothing and leaves the current index alone.
+// are not folders. Plays nothing and leaves the current index alone. A file is
+// read in pieces, whatever its size; where the entries are more than the player
+// can hold, the playlist is left empty.
 void loadPlaylistFrom(const fw::Text& source, PlaylistSource kind);
 // Menu 载入播放列表(&W): a file chosen in 通用对话框1 becomes the playlist
-// (existing files and folders) and its first entry plays.
+// (existing files and folders) and its first entry plays. A file whose entries
+// are more than the player can hold leaves the playlist empty, what plays goes
+// on, and the user is told.
 void loadPlaylistFileAndPlay();
 
 // ---- folder listings ----

@@ -191,9 +191,10 @@ TEST_F(ConversionProgramTest, FewerThanTwoArgumentsOrAnEmptyPathEndBeforeAnEngin
   const std::string from = quoted(source());
   const std::string to = quoted(temp.file("out.wav"));
   // An empty destination would otherwise pass as one that is not there.
-  for (const std::string& arguments :
-       {std::string(), from, from + " \"\"", "\"\" " + to, "\"\" \"\"", "x:mp3 " + from + " \"\"",
-        "x:mp3 \"\" " + to}) {
+  const std::string empty = "\"\"";
+  for (const std::string& arguments : {std::string(), from, from + " " + empty, empty + " " + to,
+                                       empty + " " + empty, "x:mp3 " + from + " " + empty,
+                                       "x:mp3 " + empty + " " + to}) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(run(arguments), conversion::kWrongArguments);
     EXPECT_TRUE(journal.empty());

@@ -3,6 +3,7 @@
 // character.
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,67 @@ TEST(LineReader, FollowsTheLineRules) {
   }
 }
 
+// Bytes fed through `read` a block of `blockSize` at a time.
+fw::BlockReader feed(const Bytes& bytes, std::size_t& offset) {
+  return [&bytes, &offset](char* buffer, std::size_t room) -> long long {
+    const std::size_t n = std::min(room, bytes.size() - offset);
+    bytes.copy(buffer, n, offset);
+    offset += n;
+    return static_cast<long long>(n);
+  };
+}
+
+TEST(LineReader, ReadInBlocksItFollowsTheSameRulesWhereverABlockEnds) {
+  for (const LineCase& c : lineCases()) {
+    for (const std::size_t blockSize : {1, 2, 3, 64 * 1024}) {
+      SCOPED_TRACE(testing::PrintToString(c.data) + " in blocks of " + std::to_string(blockSize));
+      std::size_t offset = 0;
+      fw::LineReader reader(feed(c.data, offset), blockSize);
+      EXPECT_EQ(readAllLines(reader), c.lines);
+      EXPECT_EQ(reader.atEnd(), c.reachesEnd);
+      EXPECT_FALSE(reader.readFailed());
+    }
+  }
+}
+
+TEST(LineReader, ReadInBlocksItHoldsABlockWhateverTheSizeOfTheData) {
+  // Long lines, then a last line of a megabyte without a line end.
+  const Bytes line = std::string(256 << 10, 'x') + "\r\n";
+  const std::size_t lines = 8;
+  std::size_t served = 0;
+  fw::LineReader reader(
+      [&](char* buffer, std::size_t room) -> long long {
+        const std::size_t total = lines * line.size() + (1 << 20);
+        std::size_t n = 0;
+        for (; n < room && served < total; ++n, ++served)
+          buffer[n] = served < lines * line.size() ? line[served % line.size()] : 'y';
+        return static_cast<long long>(n);
+      },
+      4096);
+  std::size_t count = 0;
+  while (!reader.atDataEnd()) {
+    EXPECT_LE(reader.held().size(), 4097u);
+    const Text got = reader.readLine();
+    EXPECT_EQ(got.size(), count < lines ? line.size() - 2 : std::size_t{1} << 20);
+    ++count;
+  }
+  EXPECT_EQ(count, lines + 1);
+}
+
+TEST(LineReader, AFailedBlockReadEndsTheDataAfterWhatWasRead) {
+  int calls = 0;
+  fw::LineReader reader(
+      [&](char* buffer, std::size_t) -> long long {
+        if (++calls > 1) return -1;
+        std::memcpy(buffer, "a\nb", 3);
+        return 3;
+      },
+      3);
+  EXPECT_EQ(readAllLines(reader), (TextArray{"a", "b"}));
+  EXPECT_TRUE(reader.readFailed());
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(MemoryFile, ReadsWrittenTextByTheSameRules) {
   fw::MemoryFile memory;
   memory.write("D:\\F\\a.mp3\r\nD:\\F\\");
@@ -139,7 +201,7 @@ TEST_F(InputFileTest, AMediaFileIsReadOnlyUpToItsFirstZeroByte) {
     fw::InputFile file;
     ASSERT_TRUE(file.open(path));
     EXPECT_EQ(readAllLines(file), lines);
-    EXPECT_LT(file.data().size(), std::size_t{1} << 20);
+    EXPECT_LT(file.held().size(), std::size_t{1} << 20);
   }
 }
 

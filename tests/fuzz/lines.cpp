@@ -1,5 +1,5 @@
 // fuzz-sources: framework/text.cpp framework/lines.cpp
-// The line reader over memory and over a file read in blocks: reading always
+// The line reader over memory and over data read in blocks: reading always
 // ends, never hands out a byte at or after the data's first NUL or 0x1A, and
 // both readers give the same lines. The first input byte picks the block size.
 #include "framework/lines.h"
@@ -35,9 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   if (dataEnd != std::string::npos) FUZZ_CHECK(handedOut <= dataEnd);
 
+  // Fed a block at a time, the reader gives the same lines, holds no more than a
+  // block and a byte, and reads nothing past the block that holds the data's end.
   std::size_t offset = 0;
-  fw::Bytes fileBytes;
-  const bool read = fw::readToDataEnd(
+  fw::LineReader file(
       [&](char* buffer, std::size_t room) -> long long {
         const std::size_t n = std::min(room, bytes.size() - offset);
         std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -45,11 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         offset += n;
         return static_cast<long long>(n);
       },
-      fileBytes, blockSize);
-  FUZZ_CHECK(read);
-  // Only up to the block that holds the data's end is read.
-  if (dataEnd != std::string::npos) FUZZ_CHECK(fileBytes.size() < dataEnd + 1 + blockSize);
-  fw::LineReader file(fileBytes);
-  FUZZ_CHECK(readAllLines(file, fileBytes.size() + 1) == lines);
+      blockSize);
+  std::vector<std::string> fileLines;
+  std::size_t rounds = 0;
+  while (!file.atDataEnd()) {
+    FUZZ_CHECK(++rounds <= bytes.size() + 1);
+    FUZZ_CHECK(file.held().size() <= blockSize + 1);
+    fileLines.push_back(file.readLine());
+  }
+  FUZZ_CHECK(fileLines == lines);
+  FUZZ_CHECK(!file.readFailed());
+  if (dataEnd != std::string::npos) FUZZ_CHECK(offset < dataEnd + 1 + blockSize);
   return 0;
 }

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "player/app/app.h"
 #include "player/playback/playback.h"
 #include "player/sources/sources.h"
 #include "player/windows/main/main_window_behaviour.h"
 #include "player/app/settings.h"
+#include "tests/player_spine/allocation_limit.h"
 #include "tests/player_spine/player_fixture.h"
+#include "tests/support/ui.h"
 
 namespace spine {
 namespace {
@@ -150,6 +153,95 @@ TEST_F(LoadPlaylistMenu, AFileWithoutAnyPassingLineEmptiesThePlaylistAndPlaysNot
   EXPECT_EQ(player::playlist.currentIndex(), 2);
   EXPECT_TRUE(journalCalls("APlayer_OpenA").empty());
   EXPECT_TRUE(journalCalls("APlayer_Close").empty()) << "what plays goes on";
+}
+
+// Playlist files larger than the process can hold. The room is made small here
+// (single allocations beyond it fail, as in a 32-bit process given a file of
+// hundreds of megabytes), so that a few megabytes show it.
+class LargePlaylistFile : public PlayerTest {
+ protected:
+  static constexpr std::size_t kRoom = 2 << 20;
+
+  // Lines that name nothing, long enough that a few fill the room.
+  static std::string linesNamingNothing(std::size_t bytes) {
+    const std::string line = std::string(64 << 10, 'x') + "\r\n";
+    std::string lines;
+    while (lines.size() < bytes) lines += line;
+    return lines;
+  }
+  void chooseFromMenu(const std::string& file) {
+    seam.fileAnswers.push_back(file);
+    support::chooseMenuItem(window().载入播放列表);
+  }
+  std::vector<support::ScriptedSeam::Call> messages() const {
+    std::vector<support::ScriptedSeam::Call> shown;
+    for (const auto& call : seam.calls)
+      if (call.kind == support::ScriptedSeam::Call::Message) shown.push_back(call);
+    return shown;
+  }
+};
+
+TEST_F(LargePlaylistFile, AFileOfAnySizeIsReadInPiecesAtStartUpAndFromTheMenu) {
+  const std::string a = makeFile("a.mp4"), b = makeFile("b.mp4");
+  const std::string list = temp.file(player::kPlaylistFileName);
+  ASSERT_TRUE(support::writeFile(list, a + "\r\n" + linesNamingNothing(3 * kRoom) + b + "\r\n"));
+  AllocationLimit limit(kRoom);
+
+  startPlayer();
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{a, b}));
+  ASSERT_FALSE(journalCalls("APlayer_OpenA").empty());
+  EXPECT_EQ(journalCalls("APlayer_OpenA").back().at(2), a);
+
+  player::playlist.replaceAll({"old"});
+  standin::clearJournal();
+  chooseFromMenu(list);
+  EXPECT_EQ(player::playlist.entries(), (fw::TextArray{a, b}));
+  ASSERT_EQ(journalCalls("APlayer_OpenA").size(), 1u);
+  EXPECT_EQ(journalCalls("APlayer_OpenA")[0].at(2), a);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(LargePlaylistFile, EntriesBeyondTheRoomLeaveThePlaylistEmptyAndTheMenuSaysSo) {
+  const std::string a = makeFile("a.mp4");
+  // Every line names a.mp4 in the current folder.
+  std::string entries;
+  for (std::size_t i = 0; i <= kRoom / sizeof(fw::Text); ++i) entries += "a.mp4\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"more entries than the room holds", entries},
+      {"one line longer than the room", a + "\r\n" + std::string(kRoom + 1, 'x') + "\r\n"},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    const std::string list = temp.file(player::kPlaylistFileName);
+    ASSERT_TRUE(support::writeFile(list, file.bytes));
+    AllocationLimit limit(kRoom);
+
+    // At start-up the player starts with an empty playlist, and says nothing.
+    startPlayer();
+    EXPECT_GT(AllocationLimit::refused(), 0u);
+    EXPECT_TRUE(player::playlist.empty());
+    EXPECT_TRUE(journalCalls("APlayer_OpenA").empty());
+    EXPECT_TRUE(messages().empty());
+
+    player::playlist.replaceAll({"old"});
+    player::playlist.setCurrent(1);
+    standin::clearJournal();
+    chooseFromMenu(list);
+    EXPECT_TRUE(player::playlist.empty());
+    EXPECT_EQ(player::playlist.currentIndex(), 1);
+    EXPECT_TRUE(journalCalls("APlayer_OpenA").empty());
+    EXPECT_TRUE(journalCalls("APlayer_Close").empty()) << "what plays goes on";
+    const auto shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "播放列表文件太大，无法载入！");
+    EXPECT_EQ(shown[0].caption, "失败");
+    EXPECT_EQ(shown[0].flags, static_cast<unsigned>(MB_ICONSTOP));
+    endPlayer();
+    seam.calls.clear();
+  }
 }
 
 }  // namespace
