@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/windows_routines.h"
@@ -37,13 +39,50 @@ bool writeAndClose(HANDLE file, const Bytes& bytes) {
   return ok;
 }
 
-Text modulePath() {
-  std::vector<char> buffer(MAX_PATH);
+// The text in the ANSI code page, or nothing where a character of it has no
+// place there: the A routines would be given "?" or a look-alike in its
+// place, and so name another path or none.
+std::optional<Text> inCodePage(const std::wstring& wide) {
+  if (wide.empty()) return Text();
+  const int length = static_cast<int>(wide.size());
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return std::nullopt;
+  Text text(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), length, text.data(), bytes, nullptr, nullptr);
+  const int back = MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, nullptr, 0);
+  std::wstring again(static_cast<std::size_t>(std::max(back, 0)), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, again.data(), back);
+  if (again != wide) return std::nullopt;
+  return text;
+}
+
+std::wstring wideModulePath() {
+  std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
-    DWORD n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n < buffer.size()) return Text(buffer.data(), n);
+    const DWORD n = win::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return std::wstring();
+    if (n < buffer.size()) return std::wstring(buffer.data(), n);
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::wstring shortForm(const std::wstring& path) {
+  const DWORD needed = win::GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (needed == 0) return std::wstring();
+  std::vector<wchar_t> buffer(needed);
+  const DWORD n = win::GetShortPathNameW(path.c_str(), buffer.data(), needed);
+  if (n == 0 || n >= needed) return std::wstring();
+  return std::wstring(buffer.data(), n);
+}
+
+// Empty where the code page cannot name the program's path (programPath).
+Text modulePath() {
+  const std::wstring wide = wideModulePath();
+  if (const std::optional<Text> exact = inCodePage(wide)) return *exact;
+  // A name on the way holds a character the code page lacks (Korean, an
+  // emoji). The 8.3 name a volume keeps for a long name is plain ASCII.
+  if (const std::optional<Text> exact = inCodePage(shortForm(wide))) return *exact;
+  return Text();
 }
 
 }  // namespace

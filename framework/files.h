@@ -142,8 +142,13 @@ Text environmentVariable(const Text& name);   // empty when not set
 Text temporaryFilePath(const Text& name);
 Text currentDirectory();                      // no trailing "\" except at a root
 bool setCurrentDirectory(const Text& path);
-Text programPath();                           // full path of the running .exe
-Text programFolder();                         // folder of the running .exe, no trailing "\"
-Text programFileName();                       // file name of the running .exe, no folder
+// The running program's full path, its folder (no trailing "\") and its file
+// name, as the ANSI routines take them. Where a name on the path holds a
+// character the code page lacks, its short (8.3) form; the empty text where
+// the volume keeps no short name for it either (startProgram then ends the
+// program: every path built from its folder would name another's files).
+Text programPath();
+Text programFolder();
+Text programFileName();
 
 }  // namespace fw

@@ -10,6 +10,9 @@ namespace fw {
 namespace {
 
 constexpr char kOwnerClass[] = "fw.Owner";
+constexpr char kFolderWithoutName[] =
+    "程序所在文件夹的路径中含有系统代码页无法表示的字符，而该磁盘又没有为它保存短文件名，"
+    "程序无法找到自己的文件。请把程序移到路径只含中文、英文字符的文件夹后再运行。";
 
 HWND owner = nullptr;
 void (*exitRoutine)() = nullptr;
@@ -32,6 +35,9 @@ void narrowLibrarySearch() {
 void startProgram() {
   narrowLibrarySearch();
   Text folder = programFolder();
+  // Any other folder made current would have its files taken for the
+  // program's own: its settings read, and written.
+  if (folder.empty()) fatalError(kFolderWithoutName);
   // "C:" alone would name the drive's current directory, not its root.
   if (!folder.empty() && folder.back() == ':') folder += '\\';
   setCurrentDirectory(folder);

@@ -56,6 +56,13 @@ inline constinit Routine<BOOL WINAPI(HANDLE, LPBY_HANDLE_FILE_INFORMATION)> GetF
 inline constinit Routine<LPSTR WINAPI()> GetCommandLineA{kKernel32, "GetCommandLineA"};
 inline constinit Routine<EXECUTION_STATE WINAPI(EXECUTION_STATE)> SetThreadExecutionState{
     kKernel32, "SetThreadExecutionState"};
+// The running program's own path, whole whatever characters it holds, and the
+// short form of a path, in which every name the volume keeps an 8.3 name for
+// is that plain ASCII name (files.h: programPath).
+inline constinit Routine<DWORD WINAPI(HMODULE, LPWSTR, DWORD)> GetModuleFileNameW{kKernel32,
+                                                                                 "GetModuleFileNameW"};
+inline constinit Routine<DWORD WINAPI(LPCWSTR, LPWSTR, DWORD)> GetShortPathNameW{kKernel32,
+                                                                                "GetShortPathNameW"};
 // The folder the system gives for temporary files (with a trailing "\").
 inline constinit Routine<DWORD WINAPI(DWORD, LPSTR)> GetTempPathA{kKernel32, "GetTempPathA"};
 // Where libraries loaded by name are looked for. SetDefaultDllDirectories
