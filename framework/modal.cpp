@@ -73,7 +73,7 @@ class SystemSeam final : public ModalSeam {
       dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
       accepted = win::GetOpenFileNameA(&dialog) != 0;
     } else {
-      dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+      dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (request.askBeforeReplacing ? OFN_OVERWRITEPROMPT : 0);
       accepted = win::GetSaveFileNameA(&dialog) != 0;
     }
     if (accepted) request.fileName = file.data();

@@ -10,6 +10,9 @@ struct FileDialogRequest {
   enum Kind { Open, Save } kind = Open;
   Text initialFolder;   // empty: the system chooses
   Text fileName;        // in: shown in the file-name box; out: the chosen full path
+  // Save: a chosen file that exists is taken only once the user has agreed to
+  // replace it; a No returns to the dialog.
+  bool askBeforeReplacing = false;
 };
 
 class ModalSeam {

@@ -18,6 +18,7 @@ bool CommonDialog::show(FileDialogKind kind) {
   request.kind = kind == FileDialogKind::Save ? FileDialogRequest::Save : FileDialogRequest::Open;
   request.initialFolder = initialFolder_;
   request.fileName = fileName_;
+  request.askBeforeReplacing = kind == FileDialogKind::Save && description_.askBeforeReplacing;
   if (!modalSeam().fileDialog(request)) return false;
   fileName_ = request.fileName;
   // The dialog is not asked to keep the current directory, so the accepted

@@ -16,6 +16,8 @@ struct CommonDialogDescription {
   int width = 0;
   int height = 0;
   FileDialogKind kind = FileDialogKind::Open;
+  // The save-file kind asks before it gives the name of an existing file.
+  bool askBeforeReplacing = false;
 };
 
 class CommonDialog : public Unit {

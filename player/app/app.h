@@ -50,7 +50,7 @@ void keepDisplayAwake();
 // text later instances put in 接收文本列表框 before the step, in list order,
 // without its CR LF, goes to the end of the playlist, unless nothing is left of
 // it (the item is taken from the list all the same). Nothing plays and the
-// current index stays; an open playlist window is not asked to refresh.
+// current index stays; an open playlist window shows them from its next tick.
 void receiveHandedOverPaths();
 
 // Saves the last playback, closes the medium, removes the tray icon in tray

@@ -105,7 +105,8 @@ void destructGlobals() {
     dropReceiver = nullptr;
   }
   playlist.reset();
-  for (fw::TextArray* list : {&dlnaSkipTypes, &dlnaConvertTypes, &playlistCopy}) {
+  playlistCopy = Playlist();
+  for (fw::TextArray* list : {&dlnaSkipTypes, &dlnaConvertTypes}) {
     fw::TextArray().swap(*list);
   }
   for (fw::Text* text : {&settingsPath, &loopMode, &autoSizeSetting, &audioDeviceSetting,

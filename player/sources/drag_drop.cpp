@@ -7,7 +7,6 @@
 #include "player/playback/playback.h"
 #include "player/sources/sources.h"
 #include "player/windows/main/main_window.h"
-#include "player/windows/playlist/playlist_window.h"
 
 namespace player {
 
@@ -122,7 +121,6 @@ void pollDropAndHandOff() {
         playlist.append(path);
       }
     }
-    playlistChanged = 1;
     if (!playlist.empty() && (overwrite || playlist.size() == 1)) {
       playlist.setCurrent(1);
       playEntry(*playlist.entry(1));

@@ -109,8 +109,8 @@ void collectDroppedFiles(HDROP drop);
 // The tick of 拖放组件时钟: a waiting drop joins the playlist (replacing it when
 // "设置" / "拖放时覆盖播放列表" is "真"; folders, and paths whose attributes
 // cannot be read, by their folder tree), entry 1 plays when the playlist was
-// replaced or holds exactly one entry, and the open playlist window is asked to
-// refresh; then the paths handed over by later instances are appended. The
+// replaced or holds exactly one entry; then the paths handed over by later
+// instances are appended. The
 // timer is stopped meanwhile and restarted at 200 ms, so ticks never overlap.
 void pollDropAndHandOff();
 // The drop timer's period.

@@ -207,6 +207,47 @@ TEST_F(FileDialogTest, SaveGivesTheTypedNameInTheInitialFolder) {
   EXPECT_TRUE(filterEmpty);
 }
 
+// Asked to, the save dialog puts its own question when the chosen name is an
+// existing file: No goes back to the dialog (cancelled here), Yes takes it.
+TEST_F(FileDialogTest, SaveAsksBeforeItTakesAnExistingFile) {
+  for (const bool agree : {false, true}) {
+    SCOPED_TRACE(agree ? "Yes" : "No");
+    enum { Choosing, Asked, BackInTheDialog } step = Choosing;
+    HWND question = nullptr;
+    Text questionText;
+    DialogAnswerer answerer([&](HWND dialog) {
+      const bool fileDialog = GetDlgItem(dialog, cmb13) != nullptr || GetDlgItem(dialog, edt1) != nullptr;
+      switch (step) {
+        case Choosing:
+          if (!fileDialog) return false;
+          SetDlgItemTextA(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, "a.mp3");
+          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+          step = Asked;
+          return false;
+        case Asked:
+          if (fileDialog || GetDlgItem(dialog, IDNO) == nullptr) return false;
+          question = dialog;
+          questionText = itemText(dialog, 0xFFFF);
+          PostMessageA(dialog, WM_COMMAND, agree ? IDYES : IDNO, 0);
+          step = BackInTheDialog;
+          return agree;
+        case BackInTheDialog:
+          if (!fileDialog || IsWindow(question)) return false;
+          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+          return true;
+      }
+      return false;
+    });
+    fw::FileDialogRequest request{fw::FileDialogRequest::Save, temp.file("媒体"), "", true};
+    EXPECT_EQ(fw::modalSeam().fileDialog(request), agree);
+    EXPECT_TRUE(answerer.answered());
+    EXPECT_FALSE(questionText.empty()) << "a question with Yes and No was put";
+    if (agree) {
+      EXPECT_EQ(request.fileName, temp.file("媒体\\a.mp3"));
+    }
+  }
+}
+
 TEST_F(FileDialogTest, CancelKeepsTheFileName) {
   DialogAnswerer answerer([](HWND dialog) {
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -162,8 +162,8 @@ TEST_F(CastingTest, ADestinationWhoseExistenceCannotBeToldIsNeverConvertedOver) 
 // then a line may show an entry that is gone from its index. Enter or a
 // double-click on such a line (sent here before the window can tick) plays
 // nothing, and no conversion of the gone entry overwrites the entry that now
-// stands there. After the tick, that entry's own line plays it, converted in
-// its own element.
+// stands there. Then that entry's own line plays it, converted in its own
+// element.
 TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) {
   writeSettings("[DLNA自动转换类型]\r\n.flac\r\n");
   findRenderers("客厅电视;uuid-tv");
@@ -195,7 +195,7 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
     // Sent, not posted: no tick of the window comes between.
     SendMessageA(list, WM_KEYDOWN, VK_DELETE, 1);
     ASSERT_EQ(player::playlist.entries(), (Lines{a, d}));
-    ASSERT_EQ(player::playlistChanged, 1) << "the window ticked";
+    ASSERT_EQ(player::openPlaylistWindow()->列表框1.itemText(1), b) << "the window ticked";
     if (c.doubleClick) {
       support::clickListLine(list, 1, true);
     } else {
@@ -215,6 +215,66 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
     EXPECT_EQ(opened(), Lines{converted});
     EXPECT_EQ(player::playlist.entries(), (Lines{a, converted}));
     EXPECT_EQ(player::playlist.currentIndex(), 2);
+    player::closePlaylistWindow();
+  }
+}
+
+// While casting, a line played converts its entry, which from then on stands
+// in the playlist as the converted file. Before the window's next tick shows
+// the new name, the line that still shows the source goes on playing that
+// entry (the converted file, not a second conversion), and Delete on it
+// removes it; the tick then shows the converted name.
+TEST_F(CastingTest, ALineWhoseEntryWasConvertedGoesOnPlayingAndDeletingIt) {
+  writeSettings("[DLNA自动转换类型]\r\n.flac\r\n");
+  findRenderers("客厅电视;uuid-tv");
+  startPlayer();
+  castTo("客厅电视;uuid-tv");
+  const std::string a = file("a.wav", road::wavOfMs(60000));
+
+  const struct {
+    const char* what;
+    bool doubleClick;
+  } cases[] = {{"Enter", false}, {"double-click", true}};
+  int run = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string tag = std::to_string(run++);
+    const std::string b = file("b" + tag + ".flac");
+    const std::string d = file("d" + tag + ".flac");
+    const std::string converted = temp.file("b" + tag + ".wav");
+    seam.fileAnswers.push_back(file("列表" + tag + ".txt", a + "\r\n" + b + "\r\n" + d + "\r\n"));
+    chooseMenuItem(window().载入播放列表);   // plays a
+    ASSERT_TRUE(support::waitUntil([&] { return playing(); }));
+    chooseMenuItem(window().显示播放列表);
+    ASSERT_NE(player::openPlaylistWindow(), nullptr);
+    player::openPlaylistWindow()->时钟1.setInterval(0);   // no tick until the test lets it
+    const HWND list = player::openPlaylistWindow()->列表框1.handle();
+    const auto play = [&] {
+      if (c.doubleClick) {
+        support::clickListLine(list, 1, true);
+      } else {
+        support::clickListLine(list, 1);
+        SendMessageA(list, WM_KEYDOWN, VK_RETURN, 1);
+      }
+    };
+    play();   // b, converted
+    ASSERT_EQ(player::playlist.entries(), (Lines{a, converted, d}));
+    ASSERT_EQ(player::openPlaylistWindow()->列表框1.itemText(1), b) << "the window ticked";
+    journalToFile();
+    support::writeFile(temp.file("journal.txt"), "");
+    standin::clearJournal();
+
+    play();
+    EXPECT_EQ(opened(), Lines{converted});
+    EXPECT_EQ(conversionRoad(), Lines{}) << "converted once only";
+    EXPECT_EQ(player::playlist.currentIndex(), 2);
+
+    SendMessageA(list, WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(player::playlist.entries(), (Lines{a, d}));
+
+    player::openPlaylistWindow()->时钟1.setInterval(200);
+    EXPECT_TRUE(support::waitUntil([] { return player::openPlaylistWindow()->列表框1.count() == 2; }));
+    EXPECT_EQ(player::openPlaylistWindow()->列表框1.itemText(1), d);
     player::closePlaylistWindow();
   }
 }

@@ -2,57 +2,22 @@
 // them (a DROPFILES block posted with WM_DROPFILES), and paths put in the
 // receiving list by later starts: both taken by the drop timer.
 #include <windows.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "framework/text.h"
 #include "framework/windows_routines.h"
 #include "player/app/app.h"
 #include "player/playback/playback.h"
 #include "player/sources/sources.h"
-#include "player/windows/playlist/playlist_window.h"
 #include "tests/player_handover/instance_fixture.h"
 #include "tests/support/directory_link.h"
+#include "tests/support/drop_files.h"
 #include "tests/support/long_path.h"
 #include "tests/player_spine/player_fixture.h"
 
 namespace handover {
 namespace {
-
-// The block the shell hands over, its names as ANSI or as wide text; DragFinish
-// frees it.
-HGLOBAL dropFilesBlock(const std::vector<std::string>& names, bool wide = false) {
-  std::wstring wideNames;
-  std::string ansiNames;
-  for (const std::string& name : names) {
-    if (wide) {
-      const int n = MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
-      std::wstring converted(static_cast<std::size_t>(n), L'\0');
-      MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), converted.data(), n);
-      wideNames += converted;
-      wideNames += L'\0';
-    } else {
-      ansiNames += name;
-      ansiNames += '\0';
-    }
-  }
-  const std::size_t namesSize = wide ? (wideNames.size() + 1) * sizeof(wchar_t) : ansiNames.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + namesSize);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = wide ? TRUE : FALSE;
-  char* at = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-  if (wide) {
-    std::memcpy(at, wideNames.data(), wideNames.size() * sizeof(wchar_t));
-  } else {
-    std::memcpy(at, ansiNames.data(), ansiNames.size());
-  }
-  GlobalUnlock(memory);
-  return memory;
-}
 
 // Whether the first `bytes` bytes of the text end inside a double-byte character.
 bool cutInsideCharacter(const std::string& text, std::size_t bytes) {
@@ -71,13 +36,16 @@ class Drop : public spine::PlayerTest {
  protected:
   void drop(const std::vector<std::string>& names, bool wide = false) {
     PostMessageA(player::playerEngine->getWindow(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(dropFilesBlock(names, wide)), 0);
+                 reinterpret_cast<WPARAM>(support::dropFilesBlock(names, wide)), 0);
   }
-  // Drops, then lets the drop timer take it.
+  // Drops while the drop timer is held, then lets one tick take it.
   void dropAndTake(const std::vector<std::string>& names, bool wide = false) {
-    player::playlistChanged = 0;
+    fw::Timer& timer = window().拖放组件时钟;
+    timer.setInterval(0);
     drop(names, wide);
-    ASSERT_TRUE(support::waitUntil([] { return player::playlistChanged == 1; }, 3000));
+    ASSERT_TRUE(support::waitUntil([] { return player::dropPending == 1; }, 3000));
+    timer.setInterval(player::kDropTimerInterval);
+    ASSERT_TRUE(support::waitUntil([] { return player::dropPending == 0; }, 3000));
     support::pumpMessages(50);
   }
   std::string makeFolder(const std::string& name, const std::vector<std::string>& files) {
@@ -188,7 +156,6 @@ TEST_F(Drop, PathsInTheReceivingListAreAppendedInOrderWithoutPlaying) {
   const std::string p1 = makeFile("p1.mp3");
   spine::setPlayerArguments(inQuotes(p1));
   startPlayer();
-  player::playlistChanged = 0;
   const HWND list = window().接收文本列表框.handle();
   for (const char* text : {"C:\\a.mp3\r\n", "\r\n", "C:\\b c.mp3\r\n"})
     SendMessageA(list, LB_ADDSTRING, 1, reinterpret_cast<LPARAM>(text));
@@ -199,7 +166,6 @@ TEST_F(Drop, PathsInTheReceivingListAreAppendedInOrderWithoutPlaying) {
   EXPECT_EQ(player::playlist.entries(), (fw::TextArray{p1, "C:\\a.mp3", "C:\\b c.mp3"}));
   EXPECT_EQ(player::playlist.currentIndex(), 1);
   EXPECT_EQ(opened(), std::vector<std::string>{p1});
-  EXPECT_EQ(player::playlistChanged, 0) << "an open playlist window is not asked to refresh";
 }
 
 LONG_PTR WINAPI refusedWindowProcedure(HWND, int, LONG_PTR) { return 0; }

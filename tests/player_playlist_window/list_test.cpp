@@ -138,14 +138,12 @@ TEST_F(PlaylistWindowList, DeleteRemovesTheSelectedLinesEntriesAndTheNextTickSho
     EXPECT_EQ(player::playlist.entries(), (Texts{"a.avi", "c.avi", "e.avi"}));
     EXPECT_EQ(player::playlist.currentIndex(), 3) << "the current entry keeps its index, moved down by two";
     EXPECT_EQ(lines(), before) << "the lines go at the next tick, not at once";
-    EXPECT_EQ(player::playlistChanged, 1);
 
     waitForTick();
     EXPECT_EQ(lines(), (Texts{"a.avi", "c.avi", "e.avi"}));
     EXPECT_EQ(entryIndices(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(label(), "总共 3 个视频 双击播放");
     EXPECT_EQ(list().编辑框1.caption(), c.search) << "the search text stays in the box";
-    EXPECT_EQ(player::playlistChanged, 0);
     player::closePlaylistWindow();
   }
 }
@@ -344,58 +342,63 @@ TEST_F(PlaylistWindowList, DeletingEveryEntryEmptiesTheListAtOnceAndKeepsTheLabe
 TEST_F(PlaylistWindowList, DeleteWithNothingSelectedDoesNothing) {
   setPlaylist({"a.avi", "b.mp4"});
   ASSERT_TRUE(openFromMenu());
+  const auto changes = player::playlist.changeCount();
   pressKey(VK_DELETE);
   EXPECT_EQ(player::playlist.entries(), (Texts{"a.avi", "b.mp4"}));
-  EXPECT_EQ(player::playlistChanged, 0);
+  EXPECT_EQ(player::playlist.changeCount(), changes);
 }
 
 // The playlist replaced behind the window's back (a playlist file loaded from
-// the main window): the lines still show the old entries, and Delete on them
-// must not remove the new entries that now stand at their indices.
-TEST_F(PlaylistWindowList, DeleteAfterThePlaylistChangedRemovesOnlyEntriesThatAreStillThere) {
+// the main window) before its next tick: the lines still show the old entries,
+// and Delete on them removes none of the new entries, not even one of the
+// same text at the same index (b, loaded again, is another entry).
+TEST_F(PlaylistWindowList, DeleteAfterThePlaylistWasReplacedRemovesNothingOfTheNewOne) {
   const std::string a = wav("a.wav"), b = wav("b.wav"), c = wav("c.wav"), x = wav("x.wav");
   setPlaylist({a, b, c});
   ASSERT_TRUE(openFromMenu());
+  list().时钟1.setInterval(0);   // no tick until the test has pressed Delete
   const std::string playlistFile = file("另一个列表.txt", x + "\r\n" + b + "\r\n");
   seam.fileAnswers.push_back(playlistFile);
   support::chooseMenuItem(window().载入播放列表);
   settle();
   ASSERT_EQ(player::playlist.entries(), (Texts{x, b}));
-  ASSERT_EQ(lines(), (Texts{a, b, c})) << "loading a playlist file does not refresh the window";
+  ASSERT_EQ(lines(), (Texts{a, b, c}));
 
-  clickLine(0);                 // a: entry 1, where x stands now
-  clickLine(1, MK_CONTROL);     // b: entry 2, still b
-  clickLine(2, MK_CONTROL);     // c: entry 3, beyond the end now
+  clickLine(0);                 // a: gone; entry 1 is x now
+  clickLine(1, MK_CONTROL);     // b: gone; entry 2 is the new b
+  clickLine(2, MK_CONTROL);     // c: gone, beyond the end
   pressKey(VK_DELETE);
 
-  EXPECT_EQ(player::playlist.entries(), Texts{x});
+  EXPECT_EQ(player::playlist.entries(), (Texts{x, b}));
+  list().时钟1.setInterval(200);
   waitForTick();
-  EXPECT_EQ(lines(), Texts{x});
+  EXPECT_EQ(lines(), (Texts{x, b}));
 }
 
-// A drop sets playlistChanged after it has added its paths (the drop timer);
-// other changes of the playlist, such as opening a folder, do not.
-TEST_F(PlaylistWindowList, OnlyAnAskedRefreshReachesTheOpenWindowAndItHappensOnce) {
+// Every change of the playlist, wherever it is made, reaches the open window
+// at its next tick: a new copy, every line, the unfiltered label, the search
+// text left in its box; once, not again at each tick.
+TEST_F(PlaylistWindowList, EveryChangeOfThePlaylistReachesTheOpenWindowOnceAtItsNextTick) {
   setPlaylist({"a.avi", "b.mp4"});
   ASSERT_TRUE(openFromMenu());
   type("mp4");
+  ASSERT_EQ(lines(), Texts{"b.mp4"});
 
-  player::playlist.append("c.mkv");   // as opening a folder adds entries
+  player::playlist.append("c.mkv");   // as a later start hands a path over
   waitForTick();
-  EXPECT_EQ(lines(), Texts{"b.mp4"});
-
-  player::playlist.append("d.mkv");   // as a drop adds entries
-  player::playlistChanged = 1;
-  waitForTick();
-  EXPECT_EQ(lines(), (Texts{"a.avi", "b.mp4", "c.mkv", "d.mkv"})) << "a refresh shows every entry";
-  EXPECT_EQ(label(), "总共 4 个视频 双击播放");
+  EXPECT_EQ(lines(), (Texts{"a.avi", "b.mp4", "c.mkv"})) << "a refresh shows every entry";
+  EXPECT_EQ(label(), "总共 3 个视频 双击播放");
   EXPECT_EQ(list().编辑框1.caption(), "mp4");
-  EXPECT_EQ(player::playlistChanged, 0);
-  EXPECT_EQ(player::playlistCopy, player::playlist.entries());
+  EXPECT_EQ(player::playlistCopy.entries(), player::playlist.entries());
 
-  player::playlist.append("e.mkv");
+  clickLine(1);
   waitForTick();
-  EXPECT_EQ(lines().size(), 4u) << "refreshed once, not on every tick";
+  EXPECT_EQ(list().列表框1.selectedLines(), std::vector<int>{1}) << "no refresh without a change";
+
+  player::playlist.clear();   // as a folder without media replaces it
+  waitForTick();
+  EXPECT_TRUE(lines().empty()) << "no line stays for an entry that has gone";
+  EXPECT_EQ(label(), "总共 3 个视频 双击播放");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The playlist window as a window: its units as described and laid out, the
 // grip, the ways it opens and closes, and the save.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,13 +183,12 @@ TEST_F(PlaylistWindowFrame, TheCloseButtonDestroysItAndTheCopyStaysUntilTheNextO
   support::click(list().关闭图形按钮.handle());
   EXPECT_EQ(player::openPlaylistWindow(), nullptr);
   EXPECT_FALSE(player::playlistWindowOpen);
-  EXPECT_EQ(player::playlistCopy, (Texts{"a.avi", "b.mp4"}));
+  EXPECT_EQ(player::playlistCopy.entries(), (Texts{"a.avi", "b.mp4"}));
 
   player::playlist.append("c.mkv");
-  player::playlistChanged = 1;
+  EXPECT_EQ(player::playlistCopy.entries(), (Texts{"a.avi", "b.mp4"}));
   ASSERT_TRUE(openFromMenu());
   EXPECT_EQ(lines(), (Texts{"a.avi", "b.mp4", "c.mkv"}));
-  EXPECT_EQ(player::playlistChanged, 0);
 }
 
 using PlaylistWindowSave = PlaylistWindowTest;
@@ -201,18 +201,58 @@ TEST_F(PlaylistWindowSave, WritesTheWholeCopyWhateverTheSearchShowsAsCrLfLines) 
   const std::string path = temp.file("保存的列表.txt");
   support::writeFile(path, "an older, longer content that must go");
   seam.fileAnswers.push_back(path);
+  seam.replaceAnswers.push_back(IDYES);
 
   support::click(list().图形按钮1.handle());
 
-  ASSERT_EQ(seam.calls.size(), 2u);
+  ASSERT_EQ(seam.calls.size(), 3u);
   EXPECT_EQ(seam.calls[0].kind, Call::File);
   EXPECT_EQ(seam.calls[0].dialog, fw::FileDialogRequest::Save);
   EXPECT_EQ(seam.calls[0].folder, temp.path()) << "the current directory";
   EXPECT_EQ(seam.calls[0].initial, "播放列表.txt");
+  EXPECT_EQ(seam.calls[1].kind, Call::Replace) << "asked before the file is replaced";
+  EXPECT_EQ(seam.calls[1].text, path);
   EXPECT_EQ(support::readFile(path), "a\r\nC:\\影片\\b.MP4\r\nc.avi\r\n");
-  EXPECT_EQ(seam.calls[1].text, "播放列表文件保存成功！");
-  EXPECT_EQ(seam.calls[1].caption, "保存成功");
-  EXPECT_EQ(seam.calls[1].flags, 64u);
+  EXPECT_EQ(seam.calls[2].text, "播放列表文件保存成功！");
+  EXPECT_EQ(seam.calls[2].caption, "保存成功");
+  EXPECT_EQ(seam.calls[2].flags, 64u);
+}
+
+// The default name is the start-up playlist's file beside the programs. A No
+// to replacing it goes back to the dialog and leaves it as it was: cancelled
+// there, nothing is written and nothing said; another name there is written.
+TEST_F(PlaylistWindowSave, ANoToReplacingAFileGoesBackToTheDialogAndLeavesTheFileAlone) {
+  const std::string existing = temp.file("播放列表.txt");
+  const struct {
+    const char* what;
+    std::optional<std::string> then;   // chosen after the No; nullopt: cancelled
+    std::vector<std::string> texts;    // message boxes shown
+  } cases[] = {
+      {"then cancelled", std::nullopt, {}},
+      {"then another name", std::string("另一个.txt"), {"播放列表文件保存成功！"}},
+  };
+  setPlaylist({"a", "b"});
+  ASSERT_TRUE(openFromMenu());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(support::writeFile(existing, "C:\\启动时的列表.mp4\r\n"));
+    seam.calls.clear();
+    seam.fileAnswers = {existing, c.then ? std::optional(temp.file(*c.then)) : std::nullopt};
+    seam.replaceAnswers = {IDNO};
+
+    support::click(list().图形按钮1.handle());
+
+    std::vector<Call::Kind> kinds;
+    for (const Call& call : seam.calls) kinds.push_back(call.kind);
+    std::vector<Call::Kind> expected{Call::File, Call::Replace, Call::File};
+    if (c.then) expected.push_back(Call::Message);
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(seam.messageTexts(), c.texts);
+    EXPECT_EQ(support::readFile(existing), "C:\\启动时的列表.mp4\r\n");
+    if (c.then) {
+      EXPECT_EQ(support::readFile(temp.file(*c.then)), "a\r\nb\r\n");
+    }
+  }
 }
 
 TEST_F(PlaylistWindowSave, RefusesWithNoLineOnShowAndReportsAFailedWrite) {
@@ -254,7 +294,7 @@ TEST_F(PlaylistWindowSave, RefusesWithNoLineOnShowAndReportsAFailedWrite) {
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(captions, c.captions);
     EXPECT_EQ(flags, c.flags);
-    EXPECT_EQ(player::playlistCopy, (Texts{"a", "b"}));
+    EXPECT_EQ(player::playlistCopy.entries(), (Texts{"a", "b"}));
     player::closePlaylistWindow();
   }
 }

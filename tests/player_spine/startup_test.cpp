@@ -173,7 +173,6 @@ TEST_F(Start, SecondStartInTheSameProcessIsLikeAFreshOne) {
   ASSERT_EQ(player::playlist.currentIndex(), 1);
   support::chooseMenuItem(window().显示播放列表);
   ASSERT_EQ(player::playlistCopy.size(), 1u);
-  player::playlistChanged = 1;   // as a drop would
   player::closePlaylistWindow();
 
   endPlayer();
@@ -193,7 +192,6 @@ TEST_F(Start, SecondStartInTheSameProcessIsLikeAFreshOne) {
   EXPECT_TRUE(player::dlnaSkipTypes.empty());
   EXPECT_TRUE(player::dlnaConvertTypes.empty());
   EXPECT_TRUE(player::playlistCopy.empty());
-  EXPECT_EQ(player::playlistChanged, 0);
   EXPECT_FALSE(player::playlistWindowOpen);
   EXPECT_EQ(window().width(), 800);
   EXPECT_EQ(window().height(), 560);

@@ -17,6 +17,12 @@ int decliningButton(unsigned flags) {
   }
 }
 
+// A file, not a folder: what the save dialog asks about before replacing.
+bool isExistingFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 }  // namespace
 
 ScriptedSeam::ScriptedSeam() { fw::setModalSeam(this); }
@@ -57,17 +63,30 @@ bool ScriptedSeam::inputBox(const fw::Text& prompt, const fw::Text& caption, con
 }
 
 bool ScriptedSeam::fileDialog(fw::FileDialogRequest& request) {
-  calls.push_back({.kind = Call::File, .initial = request.fileName,
-                   .folder = request.initialFolder, .dialog = request.kind});
-  if (fileAnswers.empty()) {
-    ADD_FAILURE() << "unscripted file dialog";
-    return false;
+  for (;;) {
+    calls.push_back({.kind = Call::File, .initial = request.fileName, .folder = request.initialFolder,
+                     .dialog = request.kind, .askBeforeReplacing = request.askBeforeReplacing});
+    if (fileAnswers.empty()) {
+      ADD_FAILURE() << "unscripted file dialog";
+      return false;
+    }
+    std::optional<std::string> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (!answer) return false;
+    if (request.kind == fw::FileDialogRequest::Save && request.askBeforeReplacing && isExistingFile(*answer)) {
+      calls.push_back({.kind = Call::Replace, .text = *answer});
+      int reply = IDNO;
+      if (replaceAnswers.empty()) {
+        ADD_FAILURE() << "unscripted question before replacing " << *answer;
+      } else {
+        reply = replaceAnswers.front();
+        replaceAnswers.pop_front();
+      }
+      if (reply != IDYES) continue;   // back in the dialog
+    }
+    request.fileName = *answer;
+    return true;
   }
-  std::optional<std::string> answer = fileAnswers.front();
-  fileAnswers.pop_front();
-  if (!answer) return false;
-  request.fileName = *answer;
-  return true;
 }
 
 fw::Text ScriptedSeam::browseFolder(const fw::Text& title) {

@@ -16,13 +16,15 @@ namespace support {
 class ScriptedSeam : public fw::ModalSeam {
  public:
   struct Call {
-    enum Kind { Message, Input, File, Folder, End } kind = Message;
-    std::string text{};    // message text, input prompt, folder-browse title
+    // Replace: the save dialog's own question before it takes an existing file.
+    enum Kind { Message, Input, File, Replace, Folder, End } kind = Message;
+    std::string text{};    // message text, input prompt, folder-browse title, file to replace
     std::string caption{}; // message and input box caption
     unsigned flags = 0;    // message box type flags
     std::string initial{}; // input box initial text, file dialog file name
     std::string folder{};  // file dialog initial folder
     fw::FileDialogRequest::Kind dialog = fw::FileDialogRequest::Open;
+    bool askBeforeReplacing = false;   // file dialog
     int exitCode = 0;      // End
   };
 
@@ -35,6 +37,10 @@ class ScriptedSeam : public fw::ModalSeam {
   std::deque<int> messageBoxAnswers;                       // IDOK, IDYES, IDNO, ...
   std::deque<std::optional<std::string>> inputAnswers;     // nullopt: Cancel
   std::deque<std::optional<std::string>> fileAnswers;      // the chosen path, nullopt: Cancel
+  // A save dialog asking before it replaces an existing file (not a folder)
+  // asks as the system's does: IDYES takes the file, IDNO goes back to the
+  // dialog, which takes the next of fileAnswers.
+  std::deque<int> replaceAnswers;
   std::deque<std::string> folderAnswers;                   // "" : cancelled
   // endProcess really ends the process (ExitProcess) instead of recording and
   // returning; for child processes whose exit code the parent reads.

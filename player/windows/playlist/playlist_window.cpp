@@ -51,6 +51,6 @@ PlaylistWindow::PlaylistWindow()
       时钟1(this, {.parent = &底部图片框, .left = -2, .top = 4, .width = 26, .height = 26,
                    .onTick = onPlaylistWindowTimer}),
       通用对话框1(this, {.parent = &底部图片框, .left = 23, .top = 4, .width = 26, .height = 26,
-                         .kind = fw::FileDialogKind::Save}) {}
+                         .kind = fw::FileDialogKind::Save, .askBeforeReplacing = true}) {}
 
 }  // namespace player

@@ -1,10 +1,12 @@
 #pragma once
 // The playlist window: the entries of a copy of the playlist as a list that the
 // user narrows with a search text, plays from, deletes from and saves as a
-// playlist file. Skinned like the main window: no border or title bar, moved
+// playlist file. The copy follows every change of the playlist within one tick
+// of the window's timer. Skinned like the main window: no border or title bar, moved
 // by dragging, resized from the grip of its bottom bar. Its description is in
 // playlist_window.cpp, its handlers in playlist_window_behaviour.cpp.
 #include "framework/window.h"
+#include "player/playback/playlist.h"
 
 namespace player {
 
@@ -34,15 +36,14 @@ class PlaylistWindow : public fw::Window {
 // destroyed; opening it from the menu or the duration slider leaves it alone.
 extern bool playlistWindowOpen;
 // The window's own copy of the playlist, taken when it opens and at each
-// refresh; indexed from 1 like the playlist. Kept after the window closes.
-extern fw::TextArray playlistCopy;
-// 1 asks the open window to refresh once at its next tick (within 200 ms).
-// Set after a drop and after a Delete in the window; other changes of the
-// playlist leave an open window showing its copy.
-extern int playlistChanged;
+// refresh: its lines are built from it, and its change count says which state
+// of the playlist they show. The open window takes a new copy at its next tick
+// (within 200 ms) whenever the playlist's count differs. Kept after the window
+// closes.
+extern Playlist playlistCopy;
 
-// The three above back to their start values (false, the empty copy, 0), for
-// the player's start.
+// The two above back to their start values (false, the empty copy), for the
+// player's start.
 void resetPlaylistWindowState();
 
 // Loads the window (or brings the open one to the front). True when it is

@@ -1,6 +1,6 @@
 // The playlist window's handlers: the list built from the window's copy of the
-// playlist, the search, playing and deleting entries, the save, the layout and
-// the grip.
+// playlist and kept up with the playlist's changes, the search, playing and
+// deleting entries, the save, the layout and the grip.
 #include "player/windows/playlist/playlist_window_behaviour.h"
 
 #include <windows.h>
@@ -16,12 +16,11 @@
 namespace player {
 
 bool playlistWindowOpen = false;
-fw::TextArray playlistCopy;
-int playlistChanged = 0;
+Playlist playlistCopy;
 
 namespace {
 
-// How often the open window looks at playlistChanged.
+// How often the open window looks for changes of the playlist.
 constexpr int kRefreshInterval = 200;
 constexpr int kCloseButtonFromRight = 17;
 
@@ -32,21 +31,24 @@ PlaylistWindow& window() { return *openPlaylistWindow(); }
 template <class Keep>
 void fillList(Keep keep) {
   std::vector<fw::ListBox::Line> lines;
-  lines.reserve(playlistCopy.size());
-  for (std::size_t i = 0; i < playlistCopy.size(); ++i) {
-    if (keep(playlistCopy[i])) lines.push_back({&playlistCopy[i], static_cast<int>(i) + 1});
+  const fw::TextArray& entries = playlistCopy.entries();
+  lines.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (keep(entries[i])) lines.push_back({&entries[i], static_cast<int>(i) + 1});
   }
   window().列表框1.replaceItems(lines);
 }
 
-// True when the line's entry index still names, in the playlist, the text the
-// line shows (the copy's element): false once the playlist has changed there
-// since the last refresh (a Delete whose lines go only at the next tick, a
-// playlist file loaded behind the window's back).
-bool shownStillThere(int index) {
-  const fw::Text* entry = playlist.entry(index);
-  return entry != nullptr && static_cast<std::size_t>(index) <= playlistCopy.size() &&
-         *entry == playlistCopy[static_cast<std::size_t>(index) - 1];
+// The playlist has changed since the copy was taken.
+bool copyIsBehind() { return playlistCopy.changeCount() != playlist.changeCount(); }
+
+// Where the entry a line shows stands in the playlist now, or 0 once it has
+// gone. Until the next tick the lines may show the playlist as it was: the
+// entry is found by its identity, not by its old index, so a line neither
+// acts on another entry that has come to stand there nor loses an entry that
+// moved up or was converted.
+int entryIndexNow(int line) {
+  return playlist.indexOf(playlistCopy.idAt(window().列表框1.itemValue(line)));
 }
 
 // Removes the entries of the selected lines from the playlist. A line whose
@@ -57,13 +59,11 @@ void deleteSelectedEntries() {
   if (lines.empty()) return;
   std::vector<bool> doomed(playlist.size(), false);
   for (int line : lines) {
-    const int index = list.itemValue(line);
-    if (shownStillThere(index)) doomed[static_cast<std::size_t>(index) - 1] = true;
+    if (const int index = entryIndexNow(line); index != 0) doomed[static_cast<std::size_t>(index) - 1] = true;
   }
   playlist.remove(doomed);
   if (playlist.empty()) list.clear();
-  // The lines themselves go at the next tick, which rebuilds the list.
-  playlistChanged = 1;
+  // The lines themselves go at the next tick, which finds the playlist changed.
 }
 
 fw::Bytes playlistFileBytes(const fw::TextArray& entries) {
@@ -76,8 +76,7 @@ fw::Bytes playlistFileBytes(const fw::TextArray& entries) {
 
 void resetPlaylistWindowState() {
   playlistWindowOpen = false;
-  fw::TextArray().swap(playlistCopy);
-  playlistChanged = 0;
+  playlistCopy = Playlist();
 }
 
 bool showPlaylistWindow() { return fw::loadWindow<PlaylistWindow>(); }
@@ -87,7 +86,6 @@ void closePlaylistWindow() { fw::destroyWindow<PlaylistWindow>(); }
 PlaylistWindow* openPlaylistWindow() { return fw::openWindow<PlaylistWindow>(); }
 
 void onPlaylistWindowCreated() {
-  playlistChanged = 0;
   refreshPlaylistView();
   window().列表框1.setCaretLine(playlist.currentIndex() - 1);
 }
@@ -96,10 +94,13 @@ void onPlaylistWindowDestroyed() { playlistWindowOpen = false; }
 
 void refreshPlaylistView() {
   PlaylistWindow& w = window();
-  playlistCopy = playlist.entries();
+  playlistCopy = playlist;
   if (!playlistCopy.empty()) {
     fillList([](const fw::Text&) { return true; });
     w.标签2.setCaption("总共 " + fw::intToText(static_cast<int64_t>(playlistCopy.size())) + " 个视频 双击播放");
+  } else {
+    // No line may stay for an entry that has gone; the label keeps its text.
+    w.列表框1.clear();
   }
   w.时钟1.setInterval(kRefreshInterval);
 }
@@ -107,14 +108,13 @@ void refreshPlaylistView() {
 void onPlaylistWindowTimer() {
   fw::Timer& timer = window().时钟1;
   timer.setInterval(0);
-  if (playlistChanged == 1) {
-    refreshPlaylistView();
-    playlistChanged = 0;
-  }
+  if (copyIsBehind()) refreshPlaylistView();
   timer.setInterval(kRefreshInterval);
 }
 
 void filterPlaylistView() {
+  // The search runs over the playlist as it is, not over a copy it has left.
+  if (copyIsBehind()) refreshPlaylistView();
   if (playlistCopy.empty()) return;
   PlaylistWindow& w = window();
   const fw::Text search = w.编辑框1.caption();
@@ -127,12 +127,16 @@ void playSelectedEntry() {
   fw::ListBox& list = window().列表框1;
   const std::vector<int> lines = list.selectedLines();
   if (lines.empty()) return;
-  const int index = list.itemValue(lines.front());
-  // A line whose entry is gone from its index plays nothing: neither the
-  // entry that now stands there, nor the gone one under another's index.
-  if (!shownStillThere(index)) return;
+  const int index = entryIndexNow(lines.front());
+  if (index == 0) {
+    // The line's entry has gone: nothing plays, and the lines show at once
+    // what the playlist holds now.
+    refreshPlaylistView();
+    return;
+  }
   playlist.setCurrent(index);
-  // Taken by value: playing may rewrite the element (a conversion before casting).
+  // The entry's text now (a conversion may have rewritten it since the line
+  // was built); taken by value, since playing may rewrite the element again.
   playEntry(*playlist.entry(index));
 }
 
@@ -145,6 +149,8 @@ void onPlaylistKeyDown(int key, int) {
 
 void savePlaylistFile() {
   PlaylistWindow& w = window();
+  // What is saved is the playlist as it is, shown first.
+  if (copyIsBehind()) refreshPlaylistView();
   // What counts is the lines on show: a search that shows none has nothing to save.
   if (w.列表框1.count() == 0) {
     fw::messageBox("当前播放列表为空，无法保存！");
@@ -154,8 +160,10 @@ void savePlaylistFile() {
   dialog.setInitialFolder(fw::currentDirectory());
   dialog.setFileName(kPlaylistFileName);
   if (!dialog.showSave()) return;
-  // The whole copy, whatever the search shows.
-  if (fw::writeWholeFile(dialog.fileName(), playlistFileBytes(playlistCopy))) {
+  // The whole copy, whatever the search shows. Written beside the file and
+  // moved over it, so a failed write never leaves half a playlist where the
+  // file was.
+  if (fw::replaceWholeFile(dialog.fileName(), playlistFileBytes(playlistCopy.entries()))) {
     fw::messageBox("播放列表文件保存成功！", "保存成功", MB_ICONINFORMATION);
   } else {
     fw::messageBox("文件保存失败！", "失败", MB_ICONSTOP);
