@@ -193,8 +193,11 @@ bool InputFile::open(const Text& path) {
   close();
   data_.clear();
   pos_ = 0;
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Others may also delete the file meanwhile, and rename it or move another
+  // over it where the system lets an open file go (Wine and older systems
+  // refuse to move a file over one that is open at all).
+  HANDLE file = win::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   handle_ = file;
   readBlocksFrom([file](char* buffer, std::size_t size) -> long long {
@@ -219,6 +222,32 @@ void InputFile::close() {
 }
 
 namespace {
+
+// A replace is refused while another program has the file open without
+// letting others delete it (a virus scanner, an indexer): such holds last
+// moments, so the move is tried again for this long after the first refusal.
+constexpr DWORD kHeldFileRetryMs = 1000;
+constexpr DWORD kHeldFileRetryStepMs = 20;
+
+bool refusedForAnotherHolder(DWORD error) {
+  return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Puts `beside` in the place of `path` in one step. False when the system
+// refused for any other reason, or went on refusing for the whole retry time.
+bool moveOver(const Text& beside, const Text& path) {
+  DWORD firstRefusal = 0;
+  for (bool refusedBefore = false;; refusedBefore = true) {
+    if (win::MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (!refusedForAnotherHolder(GetLastError())) return false;
+    if (!refusedBefore) {
+      firstRefusal = GetTickCount();
+    } else if (GetTickCount() - firstRefusal >= kHeldFileRetryMs) {
+      return false;
+    }
+    Sleep(kHeldFileRetryStepMs);
+  }
+}
 
 // Names taken by others are tried at most this often: enough for chance
 // clashes, and no endless loop over a folder filled on purpose.
@@ -277,7 +306,7 @@ bool replaceWholeFile(const Text& path, const Bytes& bytes) {
   // that nothing someone put under the name beforehand is written through.
   const Text beside = writeNewFileBeside(path, path + "." + intToText(GetCurrentProcessId()) + ".new", bytes);
   if (beside.empty()) return false;
-  if (MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  if (moveOver(beside, path)) return true;
   DeleteFileA(beside.c_str());
   return false;
 }

@@ -54,13 +54,13 @@ bool hasFolderBit(const Text& path);
 // system will not open it to say.
 std::optional<FileIdentity> fileIdentity(const Text& path);
 
-// A file opened for reading (others may read and write it meanwhile), read by
-// the line rules of LineReader a block at a time as lines are asked for: a file
-// of any size is read in the memory of its longest line, and nothing after the
-// block that holds the first NUL or 0x1A (where the data ends for those rules)
-// unless the caller reads on past it. The handle stays open until close() or the
-// end of the object, which some callers rely on; after close() the data ends
-// with the bytes held.
+// A file opened for reading (others may read, write or delete it meanwhile),
+// read by the line rules of LineReader a block at a time as lines are asked
+// for: a file of any size is read in the memory of its longest line, and
+// nothing after the block that holds the first NUL or 0x1A (where the data ends
+// for those rules) unless the caller reads on past it. The handle stays open
+// until close() or the end of the object, which some callers rely on; after
+// close() the data ends with the bytes held.
 class InputFile : public LineReader {
  public:
   InputFile() = default;
@@ -104,8 +104,10 @@ Text writeNewFileBeside(const Text& path, const Text& firstName, const Bytes& by
 // to a file beside it first, which then replaces it in one step. The file
 // beside it is always a new one (writeNewFileBeside, "PATH.<process id>.new"
 // first), so a link or file that someone else put under that name in a shared
-// folder is never written through. False when either step failed (the
-// old file, if any, is then left as it was).
+// folder is never written through. While another program holds the file open
+// so that it cannot be replaced, the replace is tried again for up to a
+// second. False when either step failed (the old file, if any, is then left
+// as it was).
 bool replaceWholeFile(const Text& path, const Bytes& bytes);
 // The whole file, or nothing when it cannot be read.
 bool readWholeFile(const Text& path, Bytes& bytes);

@@ -40,6 +40,13 @@ inline constinit Routine<HANDLE WINAPI(LPSECURITY_ATTRIBUTES, BOOL, BOOL, LPCSTR
 // object that existed was opened by its create routine. Bind it (address())
 // before the call it is to read: a first-call binding may change the value.
 inline constinit Routine<DWORD WINAPI()> GetLastError{kKernel32, "GetLastError"};
+// A mutex that starts of one program take in turn; a wait on it is bounded, and
+// one whose owner ended without releasing it (abandoned) is taken as free.
+inline constinit Routine<HANDLE WINAPI(LPSECURITY_ATTRIBUTES, BOOL, LPCSTR)> CreateMutexA{
+    kKernel32, "CreateMutexA"};
+inline constinit Routine<DWORD WINAPI(HANDLE, DWORD)> WaitForSingleObject{kKernel32,
+                                                                          "WaitForSingleObject"};
+inline constinit Routine<BOOL WINAPI(HANDLE)> ReleaseMutex{kKernel32, "ReleaseMutex"};
 inline constinit Routine<HANDLE WINAPI(DWORD, BOOL, DWORD)> OpenProcess{kKernel32, "OpenProcess"};
 inline constinit Routine<BOOL WINAPI(HANDLE, LPFILETIME, LPFILETIME, LPFILETIME, LPFILETIME)>
     GetProcessTimes{kKernel32, "GetProcessTimes"};
@@ -47,10 +54,14 @@ inline constinit Routine<BOOL WINAPI(HANDLE)> CloseHandle{kKernel32, "CloseHandl
 // Which program a process runs: its image's full path.
 inline constinit Routine<BOOL WINAPI(HANDLE, DWORD, LPSTR, PDWORD)> QueryFullProcessImageNameA{
     kKernel32, "QueryFullProcessImageNameA"};
-// A handle to a file or folder, asked what makes it the same one whatever
-// path or link names it (fileIdentity in files.h).
+// A handle to a file or folder: one asked what makes it the same one whatever
+// path or link names it (fileIdentity in files.h), every file made new
+// (writeNewFile) and every file InputFile reads.
 inline constinit Routine<HANDLE WINAPI(LPCSTR, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD, DWORD, HANDLE)>
     CreateFileA{kKernel32, "CreateFileA"};
+// The step that puts a file written beside another in its place (replaceWholeFile):
+// a test can stand in for a program that holds the file open meanwhile.
+inline constinit Routine<BOOL WINAPI(LPCSTR, LPCSTR, DWORD)> MoveFileExA{kKernel32, "MoveFileExA"};
 inline constinit Routine<BOOL WINAPI(HANDLE, LPBY_HANDLE_FILE_INFORMATION)> GetFileInformationByHandle{
     kKernel32, "GetFileInformationByHandle"};
 inline constinit Routine<LPSTR WINAPI()> GetCommandLineA{kKernel32, "GetCommandLineA"};

@@ -34,13 +34,38 @@ constexpr std::size_t kDeepestChain = 8;
 constexpr UINT kAnswerWaitMs = 5000;
 constexpr UINT kAbortIfHung = 0x0002;   // SMTO_ABORTIFHUNG
 constexpr DWORD kProcessQueryLimitedInformation = 0x1000;
-// How long a later instance looks for the record of a running player. The
-// first instance writes it at once after making the event; a start at that
-// very moment may look in between. This much covers a first instance slowed
-// by a burst of starts, and is all a start waits that finds no running player
-// named (the event held by players whose first instance has ended).
-constexpr DWORD kRecordWaitMs = 1000;
-constexpr unsigned kRecordPollMs = 10;
+// How long a start waits for its turn at the start gate. A first instance
+// holds it only from its event to its record, which takes milliseconds; this
+// much covers one slowed by a burst of starts, and bounds what a hung one, or
+// another program holding the gate, can cost.
+constexpr DWORD kGateWaitMs = 1000;
+
+// The start gate, taken on construction when its turn comes within the wait
+// (one abandoned by a start that ended holding it counts as free), given back
+// by release() or at the end of the object. A gate that cannot be made or
+// taken leaves the start to go on without it.
+class StartGate {
+ public:
+  explicit StartGate(const fw::Text& name) : mutex_(fw::win::CreateMutexA(nullptr, FALSE, name.c_str())) {
+    if (mutex_ == nullptr) return;
+    const DWORD waited = fw::win::WaitForSingleObject(mutex_, kGateWaitMs);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+  }
+  ~StartGate() { release(); }
+  StartGate(const StartGate&) = delete;
+  StartGate& operator=(const StartGate&) = delete;
+
+  void release() {
+    if (held_) fw::win::ReleaseMutex(mutex_);
+    held_ = false;
+    if (mutex_ != nullptr) closeKernelHandle(mutex_);
+    mutex_ = nullptr;
+  }
+
+ private:
+  HANDLE mutex_;
+  bool held_ = false;
+};
 
 // The class names of the window and of each window it lies in, up to its
 // top-level window; empty when the handle names no window.
@@ -151,26 +176,27 @@ bool handOffToRunningInstance() {
   const fw::Text filePath = fw::temporaryFilePath(kHandOverFileName);
   const int limitMs = readIntegerSetting(kHandOverLimitKey);
 
+  // Given back on every way out: by a first instance once its record is
+  // written, by a later one once it has read the record and chosen.
+  StartGate gate(kStartGateName);
   if (instanceEventExists(kInstanceEventName) == 0) {
     if (!filePath.empty()) publishHandOverFile(filePath);
     return true;
   }
   if (filePath.empty()) return true;
-  // No file, an unreadable one, or one that names no running player's
-  // receiving list (one left by an ended player, or written by any program):
-  // looked at again until the first instance has written its own, or the wait
-  // is over and this process runs on its own.
+  // A first instance that made the event has written its record before this
+  // start's turn came. No file, an unreadable one, or one that names no
+  // running player's receiving list (one left by an ended player, or written
+  // by any program): this process runs on its own.
   HandOverRecord record;
-  const DWORD waitStart = GetTickCount();
-  while (!readRunningPlayersRecord(filePath, record)) {
-    if (GetTickCount() - waitStart >= kRecordWaitMs) return true;
-    fw::sleepMilliseconds(kRecordPollMs);
-  }
+  if (!readRunningPlayersRecord(filePath, record)) return true;
   const DWORD runningId = static_cast<DWORD>(record.processId);
   const double runningMs = static_cast<double>(creationMs(runningId));
   const double ownMs = static_cast<double>(creationMs(fw::win::GetCurrentProcessId()));
   // Also true when this process is older than the running one.
   if ((ownMs - runningMs) - limitMs >= -0.0000001) return true;
+  // Chosen: the next start need not wait for the answer.
+  gate.release();
 
   // Nothing to hand over: the burst keeps its one window all the same.
   if (path.empty()) {

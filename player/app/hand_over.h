@@ -14,6 +14,11 @@ namespace player {
 
 // The marker of a running first instance: never signalled nor waited on.
 inline constexpr char kInstanceEventName[] = "BrisvaneQuorle科技多媒体播放器";
+// Taken in turn by starts: a first instance holds it from before it makes the
+// event until its record is written, a later start from before it opens the
+// event until it has read the record once and chosen its role. So a start
+// waits only while a first instance is between its event and its record.
+inline constexpr char kStartGateName[] = "BrisvaneQuorle科技多媒体播放器.启动";
 // In the folder for temporary files (fw::temporaryFilePath).
 inline constexpr char kHandOverFileName[] = "Qmvrtaxe.tmp";
 // What a later instance sends: the path, then this.
@@ -33,12 +38,14 @@ fw::Text mediaPathFromArguments(const fw::TextArray& arguments);
 // hand-over file; a later instance created within the limit ("设置" /
 // "限定运行时间", ms) after the running one sends its path to that one's
 // receiving list and ends the program with exit code 0, once the list has
-// taken it (an empty path is not sent: the instance just ends). A later
-// instance looks for a file naming a running player's own receiving list for
-// up to a second (a first instance started at the same moment may not have
-// written it yet); none by then, or a player that does not answer within a few
-// seconds, leaves it to run on its own, as a stale file does. True: start-up goes on in this process; false only when the
-// program's end has been requested (under a test seam, which returns).
+// taken it (an empty path is not sent: the instance just ends). Each start
+// first waits its turn at the start gate (up to a second: a first instance
+// that hangs in between, or another program holding the gate, lets it go on
+// without); a later instance then reads the file once, and one that names no
+// running player's own receiving list, or a player that does not answer within
+// a few seconds, leaves it to run on its own at once. True: start-up goes on
+// in this process; false only when the program's end has been requested
+// (under a test seam, which returns).
 bool handOffToRunningInstance();
 
 // Creates the named event (auto-reset, not signalled) or, when it exists

@@ -350,6 +350,60 @@ TEST_F(WholeFileTest, EachExclusiveCreateOpensALinkUnderTheNameAsTheLinkItself) 
   }
 }
 
+// The replace's move as the system answers it while another program holds
+// the file: refused `refusals` times with `refusal` (-1: every time), then done.
+int refusalsLeft = 0;
+DWORD refusal = 0;
+int moves = 0;
+
+BOOL WINAPI scriptedMove(LPCSTR from, LPCSTR to, DWORD flags) {
+  ++moves;
+  if (refusalsLeft != 0) {
+    if (refusalsLeft > 0) --refusalsLeft;
+    SetLastError(refusal);
+    return FALSE;
+  }
+  return MoveFileExA(from, to, flags);
+}
+
+// A file another program holds open for a moment is replaced once it lets go;
+// one held longer than the retry time, or a refusal of any other kind, leaves
+// the old file as it was and nothing beside it.
+TEST_F(WholeFileTest, AReplaceIsTriedAgainWhileAnotherProgramHoldsTheFile) {
+  const struct {
+    const char* what;
+    DWORD refusal;
+    int refusals;
+    bool replaced;
+    int moves;   // 0: more than one, however many the retry time allows
+  } cases[] = {
+      {"access refused for three tries", ERROR_ACCESS_DENIED, 3, true, 4},
+      {"a sharing violation once", ERROR_SHARING_VIOLATION, 1, true, 2},
+      {"a lock violation once", ERROR_LOCK_VIOLATION, 1, true, 2},
+      {"held past the retry time", ERROR_ACCESS_DENIED, -1, false, 0},
+      {"a folder missing on the way", ERROR_PATH_NOT_FOUND, -1, false, 1},
+      {"a full disk", ERROR_DISK_FULL, -1, false, 1},
+  };
+  fw::win::MoveFileExA.replaceForTests(scriptedMove);
+  const Text path = temp.file("Qmvrtaxe.tmp");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(support::writeFile(path, "old"));
+    refusal = c.refusal;
+    refusalsLeft = c.refusals;
+    moves = 0;
+    EXPECT_EQ(fw::replaceWholeFile(path, "new\r\n1"), c.replaced);
+    EXPECT_EQ(support::readFile(path), c.replaced ? "new\r\n1" : "old");
+    if (c.moves == 0) EXPECT_GT(moves, 1);
+    else EXPECT_EQ(moves, c.moves);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + ".*.new").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left beside it: " << found.cFileName;
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  }
+  fw::win::MoveFileExA.replaceForTests(nullptr);
+}
+
 using EnvironmentTest = support::TempFolderTest;
 
 TEST_F(EnvironmentTest, VariablesDirectoriesAndTheProgramsOwnPath) {

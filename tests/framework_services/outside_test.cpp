@@ -45,6 +45,9 @@ TEST(WindowsRoutines, EveryRoutineOfTheListBinds) {
   expectBinds(win::GetCurrentProcessId, "GetCurrentProcessId");
   expectBinds(win::CreateEventA, "CreateEventA");
   expectBinds(win::GetLastError, "GetLastError");
+  expectBinds(win::CreateMutexA, "CreateMutexA");
+  expectBinds(win::WaitForSingleObject, "WaitForSingleObject");
+  expectBinds(win::ReleaseMutex, "ReleaseMutex");
   expectBinds(win::OpenProcess, "OpenProcess");
   expectBinds(win::GetProcessTimes, "GetProcessTimes");
   expectBinds(win::CloseHandle, "CloseHandle");
@@ -63,6 +66,7 @@ TEST(WindowsRoutines, EveryRoutineOfTheListBinds) {
   expectBinds(win::GetAncestor, "GetAncestor");
   expectBinds(win::SendMessageTimeoutA, "SendMessageTimeoutA");
   expectBinds(win::CreateFileA, "CreateFileA");
+  expectBinds(win::MoveFileExA, "MoveFileExA");
   expectBinds(win::GetFileInformationByHandle, "GetFileInformationByHandle");
   EXPECT_TRUE(seam.calls.empty());
 }

@@ -12,7 +12,7 @@
 
 #include "framework/window.h"
 #include "player/app/hand_over.h"
-#include "tests/player_handover/event_barrier.h"
+#include "tests/player_handover/call_barrier.h"
 #include "tests/player_handover/instance_fixture.h"
 #include "tests/support/child.h"
 #include "tests/support/file_links.h"
@@ -416,66 +416,118 @@ TEST_F(HandOver, ABurstOfTwentyLaterStartsAllArriveOnceInOneWindow) {
 }
 
 // Files opened from the shell together start one player each at the same
-// moment. Here every start is held where it asks for the instance event and
-// all are let go at once: one of them becomes the first instance (it alone
-// shows a window and writes the hand-over file), every other one hands its
-// path over and ends, and each path is in the first instance's playlist once.
+// moment. Here every start is held where it asks for its turn at the start
+// gate and all are let go at once: one of them becomes the first instance (it
+// alone shows a window and writes the hand-over file), every other one hands
+// its path over and ends, and each path is in the first instance's playlist
+// once. So in a fresh temporary folder, and where a file left by an earlier
+// run lies (on every machine that has run the player once), which the later
+// starts' reads must not keep the first instance from replacing.
 TEST_F(HandOver, StartsLetGoAtOneMomentMakeOneFirstInstanceHoldingEveryPathOnce) {
   support::PlayerProgram copy(QUORLE_PLAYER_EXE, programFolder());
   ASSERT_TRUE(copy.copied());
-  constexpr int kStarts = 6;
-  std::vector<std::unique_ptr<support::PlayerProgram>> starts;
-  std::vector<std::string> paths, journals;
-  for (int i = 0; i < kStarts; ++i) {
-    paths.push_back(media(numbered("together", i, ".mp3")));
-    journals.push_back(temp.file(numbered("together-journal", i, ".txt")));
-    starts.push_back(std::make_unique<support::PlayerProgram>(copy.path()));
-    ASSERT_TRUE(starts.back()->startWith(DEBUG_ONLY_THIS_PROCESS, inQuotes(paths.back()), journals.back()));
-  }
-  EventBarrier barrier(player::kInstanceEventName);
-  ASSERT_EQ(barrier.releaseWhenAllHeld(kStarts, 60000), static_cast<std::size_t>(kStarts));
-
-  // Settled: each start has ended, or shows its window and has opened its path.
-  const auto runsWithItsFile = [&](int i) {
-    if (support::visibleTopWindow(starts[i]->processId(), nullptr, nullptr) == nullptr) return false;
-    const std::vector<std::string> events = journalEvents(journals[i]);
-    return std::find(events.begin(), events.end(), "open " + paths[i]) != events.end();
-  };
-  ASSERT_TRUE(support::waitUntil([&] {
-    for (int i = 0; i < kStarts; ++i)
-      if (!starts[i]->ended() && !runsWithItsFile(i)) return false;
-    return true;
-  }, 60000));
-  std::vector<int> running;
-  for (int i = 0; i < kStarts; ++i) {
-    if (!starts[i]->ended()) {
-      running.push_back(i);
-    } else {
-      EXPECT_EQ(starts[i]->waitForExit(), 0) << "start " << i;
-      EXPECT_EQ(support::readFile(journals[i]), "") << "start " << i << " created an engine";
+  const struct {
+    const char* what;
+    const char* leftOver;   // nullptr: no file
+  } cases[] = {{"no hand-over file", nullptr}, {"a file left by an earlier run", "4000\r\n327712"}};
+  int run = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFileA(handOverFilePath().c_str());
+    if (c.leftOver != nullptr) ASSERT_TRUE(support::writeFile(handOverFilePath(), c.leftOver));
+    constexpr int kStarts = 6;
+    std::vector<std::unique_ptr<support::PlayerProgram>> starts;
+    std::vector<std::string> paths, journals;
+    for (int i = 0; i < kStarts; ++i) {
+      const std::string name = numbered("together", run * kStarts + i, "");
+      paths.push_back(media(name + ".mp3"));
+      journals.push_back(temp.file(name + "-journal.txt"));
+      starts.push_back(std::make_unique<support::PlayerProgram>(copy.path()));
+      ASSERT_TRUE(starts.back()->startWith(DEBUG_ONLY_THIS_PROCESS, inQuotes(paths.back()), journals.back()));
     }
-  }
-  ASSERT_EQ(running.size(), 1u) << "windows of their own: " << testing::PrintToString(running);
-  const int first = running.front();
-  EXPECT_EQ(support::readFile(handOverFilePath()).rfind(std::to_string(starts[first]->processId()) + "\r\n", 0), 0u)
-      << "the hand-over file names another process";
+    ++run;
+    CallBarrier barrier({{"CreateMutexA", 3, player::kStartGateName}});
+    ASSERT_EQ(barrier.releaseWhenAllHeld(kStarts, 60000), static_cast<std::size_t>(kStarts));
 
-  // Through the whole playlist: after its own path, every other path once.
-  const HWND main = starts[first]->mainWindow();
-  ASSERT_NE(main, nullptr);
+    // Settled: each start has ended, or shows its window and has opened its path.
+    const auto runsWithItsFile = [&](int i) {
+      if (support::visibleTopWindow(starts[i]->processId(), nullptr, nullptr) == nullptr) return false;
+      const std::vector<std::string> events = journalEvents(journals[i]);
+      return std::find(events.begin(), events.end(), "open " + paths[i]) != events.end();
+    };
+    ASSERT_TRUE(support::waitUntil([&] {
+      for (int i = 0; i < kStarts; ++i)
+        if (!starts[i]->ended() && !runsWithItsFile(i)) return false;
+      return true;
+    }, 60000));
+    std::vector<int> running;
+    for (int i = 0; i < kStarts; ++i) {
+      if (!starts[i]->ended()) {
+        running.push_back(i);
+      } else {
+        EXPECT_EQ(starts[i]->waitForExit(), 0) << "start " << i;
+        EXPECT_EQ(support::readFile(journals[i]), "") << "start " << i << " created an engine";
+      }
+    }
+    ASSERT_EQ(running.size(), 1u) << "windows of their own: " << testing::PrintToString(running);
+    const int first = running.front();
+    EXPECT_EQ(support::readFile(handOverFilePath()).rfind(std::to_string(starts[first]->processId()) + "\r\n", 0), 0u)
+        << "the hand-over file names another process";
+
+    // Through the whole playlist: after its own path, every other path once.
+    const HWND main = starts[first]->mainWindow();
+    ASSERT_NE(main, nullptr);
+    support::pumpMessages(600);
+    std::multiset<std::string> arrived;
+    std::string event;
+    for (int i = 0; i < kStarts; ++i) {
+      event = pressNext(main, journals[first]);
+      if (event.rfind("hint ", 0) == 0) break;
+      arrived.insert(event);
+    }
+    std::multiset<std::string> sent;
+    for (int i = 0; i < kStarts; ++i)
+      if (i != first) sent.insert("open " + paths[i]);
+    EXPECT_EQ(arrived, sent);
+    EXPECT_NE(event.find(kLastHint), std::string::npos) << event;
+  }   // every start ended: the next case starts with no player running
+}
+
+// A program that opens the hand-over file without letting others delete it (a
+// virus scanner, an indexer) keeps it from being replaced. Here it holds the
+// file from before the first instance starts until that one has been refused
+// once and tries again (the first instance is held at each try); the record
+// then is in place, and a later start within the limit hands its path over.
+TEST_F(HandOver, AFileHeldOpenByAnotherProgramAtThePublishIsReplacedOnceItIsLetGo) {
+  ASSERT_TRUE(support::writeFile(handOverFilePath(), "4000\r\n327712"));
+  HANDLE reader = CreateFileA(handOverFilePath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+
+  const std::string a = media("a.mp3");
+  const std::string folder = programFolder();
+  support::PlayerProgram first(QUORLE_PLAYER_EXE, folder);
+  ASSERT_TRUE(first.copied());
+  const std::string journal = folder + "\\first-journal.txt";
+  ASSERT_TRUE(first.startWith(DEBUG_ONLY_THIS_PROCESS, inQuotes(a), journal));
+  {
+    CallBarrier publish({{"MoveFileExA", 2, handOverFilePath()}});
+    EXPECT_EQ(publish.waitUntilHeld(1, 30000), 1u) << "the first instance never put its record in place";
+    publish.letHeldGo();
+    EXPECT_EQ(publish.waitUntilHeld(1, 30000), 1u) << "refused once, the first instance did not try again";
+    CloseHandle(reader);
+  }   // let go, no longer debugged
+  ASSERT_NE(first.mainWindow(), nullptr);
+  ASSERT_TRUE(runsOnItsOwn(first, journal, a));
+  EXPECT_EQ(support::readFile(handOverFilePath()).rfind(std::to_string(first.processId()) + "\r\n", 0), 0u)
+      << support::readFile(handOverFilePath());
+
+  const std::string b = media("b.mp3");
+  support::PlayerProgram later(first.path());
+  ASSERT_TRUE(later.start(inQuotes(b), temp.file("later-journal.txt")));
+  EXPECT_EQ(later.waitForExit(), 0);
   support::pumpMessages(600);
-  std::multiset<std::string> arrived;
-  std::string event;
-  for (int i = 0; i < kStarts; ++i) {
-    event = pressNext(main, journals[first]);
-    if (event.rfind("hint ", 0) == 0) break;
-    arrived.insert(event);
-  }
-  std::multiset<std::string> sent;
-  for (int i = 0; i < kStarts; ++i)
-    if (i != first) sent.insert("open " + paths[i]);
-  EXPECT_EQ(arrived, sent);
-  EXPECT_NE(event.find(kLastHint), std::string::npos) << event;
+  EXPECT_EQ(pressNext(first.mainWindow(), journal), "open " + b);
 }
 
 }  // namespace

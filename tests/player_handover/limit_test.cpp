@@ -52,8 +52,9 @@ class Limit : public spine::PlayerTest {
   // `delayMs` after it, with the default limit of 1000 ms.
   void startAfter(int64_t delayMs, FirstInstance& first) {
     ASSERT_NE(first.main, nullptr);
-    // The desktop's real event, which the running copy holds.
+    // The desktop's real event, which the running copy holds, and its gate.
     fw::win::CreateEventA.replaceForTests(nullptr);
+    fw::win::CreateMutexA.replaceForTests(nullptr);
     runningProcess = first.program.processId();
     ownDelayMs = delayMs;
     fw::win::GetProcessTimes.replaceForTests(givenTimes);

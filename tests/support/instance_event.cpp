@@ -26,8 +26,16 @@ HANDLE WINAPI createOwnEvent(LPSECURITY_ATTRIBUTES security, BOOL manualReset, B
   return event;
 }
 
+HANDLE WINAPI createOwnMutex(LPSECURITY_ATTRIBUTES security, BOOL owned, LPCSTR name) {
+  const std::string own = ownName(name);
+  return CreateMutexA(security, owned, own.c_str());
+}
+
 }  // namespace
 
-void keepInstanceEventToThisProcess() { fw::win::CreateEventA.replaceForTests(createOwnEvent); }
+void keepInstanceEventToThisProcess() {
+  fw::win::CreateEventA.replaceForTests(createOwnEvent);
+  fw::win::CreateMutexA.replaceForTests(createOwnMutex);
+}
 
 }  // namespace support

@@ -1,11 +1,12 @@
 // The benchmark's runner: starts the player and its bare baselines in turn,
 // inside one Wine process, and reports each figure against its baseline.
 //
-//   quorle_bench.exe RUN_FOLDER [--figures 125] [--rounds N] [--sizes 1000,10000]
+//   quorle_bench.exe RUN_FOLDER [--figures 1256] [--rounds N] [--sizes 1000,10000]
 //                    [--idle-seconds S] [--idle-rounds N]
 //
 // RUN_FOLDER holds what tools/bench lays out: player\SIZE\ (a copy of the
-// program folder with a playlist file of SIZE lines; 0 has none), before\SIZE\
+// program folder with a playlist file of SIZE lines; 0 has none), player\solo\
+// (a copy whose settings set a limit of 0 for the hand-over), before\SIZE\ and before\solo\
 // (the same for an earlier build, optional), bare\ (the baselines beside the
 // engine DLL) and lists\SIZE.txt (the playlists for the bare reader).
 #include <windows.h>
@@ -26,7 +27,7 @@ using bench::Started;
 
 struct Options {
   std::string run;
-  std::string figures = "125";
+  std::string figures = "1256";
   int rounds = 9;
   std::vector<int> sizes = {1000, 10000, 100000};
   int idleSeconds = 20;
@@ -215,6 +216,53 @@ void idleFigure(const Options& options, const std::vector<Player>& players, std:
   }
 }
 
+// Figure 6: a start while another player holds the instance event and the
+// hand-over file names a player that has ended (open a file, later another
+// past the limit, close the first), against a start with no player running.
+// Each player's own copies make the state: the second start comes from its
+// folder "solo", whose limit of 0 lets it run beside the first.
+void heldEventFigure(const Options& options, const std::vector<Player>& players, std::vector<Row>& rows,
+                     std::vector<std::string>& closing) {
+  std::vector<std::vector<double>> held(players.size()), alone(players.size());
+  const auto shown = [](Started& started, const std::string& program) {
+    if (!started.start(program, "")) fail("cannot start " + program);
+    if (!started.waitForWindow(kStartLimitMs)) fail("no window of " + program);
+    return started.startUpMs();
+  };
+  for (int round = 0; round <= options.rounds; ++round) {   // round 0 warms up and is dropped
+    for (std::size_t p = 0; p < players.size(); ++p) {
+      const std::string program = players[p].folder + "\\0\\quorleplayer.exe";
+      const std::string solo = players[p].folder + "\\solo\\quorleplayer.exe";
+      for (int turn = 0; turn < 2; ++turn) {
+        if ((turn == 0) == (round % 2 == 0)) {
+          Started first, second, measured;
+          shown(first, program);
+          shown(second, solo);
+          first.stop();
+          const double ms = shown(measured, program);
+          if (round > 0) held[p].push_back(ms);
+        } else {
+          Started measured;
+          const double ms = shown(measured, program);
+          if (round > 0) alone[p].push_back(ms);
+        }
+      }
+    }
+    if (round > 0) std::fprintf(stderr, "bench: held-event round %d of %d done\n", round, options.rounds);
+  }
+  for (std::size_t p = 0; p < players.size(); ++p) {
+    const Row row{"6", "ms", {"start, event held by another: " + players[p].name, held[p]},
+                  {"start, no player running", alone[p]}};
+    rows.push_back(row);
+    char line[300];
+    std::snprintf(line, sizeof line,
+                  "figure 6 (%s): a start while another player holds the event takes %.0f ms against %.0f ms "
+                  "with no player running (%.2fx, goal <= 1.1x)",
+                  players[p].name.c_str(), bench::median(held[p]), bench::median(alone[p]), bench::ratio(row));
+    closing.push_back(line);
+  }
+}
+
 std::vector<int> numbers(const std::string& text) {
   std::vector<int> result;
   for (std::size_t at = 0; at < text.size();) {
@@ -228,7 +276,7 @@ std::vector<int> numbers(const std::string& text) {
 
 Options parse(int argc, char** argv) {
   Options options;
-  if (argc < 2) fail("usage: quorle_bench RUN_FOLDER [--figures 125] [--rounds N] [--sizes A,B] [--idle-seconds S] [--idle-rounds N]");
+  if (argc < 2) fail("usage: quorle_bench RUN_FOLDER [--figures 1256] [--rounds N] [--sizes A,B] [--idle-seconds S] [--idle-rounds N]");
   options.run = argv[1];
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
@@ -255,6 +303,7 @@ int main(int argc, char** argv) {
   auto wanted = [&](char figure) { return options.figures.find(figure) != std::string::npos; };
   if (wanted('1') || wanted('2')) startUpFigures(options, players, wanted('2'), rows, closing);
   if (wanted('5')) idleFigure(options, players, rows, closing);
+  if (wanted('6')) heldEventFigure(options, players, rows, closing);
 
   bench::printTable(rows);
   std::printf("\n");
