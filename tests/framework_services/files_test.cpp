@@ -394,8 +394,11 @@ TEST_F(WholeFileTest, AReplaceIsTriedAgainWhileAnotherProgramHoldsTheFile) {
     moves = 0;
     EXPECT_EQ(fw::replaceWholeFile(path, "new\r\n1"), c.replaced);
     EXPECT_EQ(support::readFile(path), c.replaced ? "new\r\n1" : "old");
-    if (c.moves == 0) EXPECT_GT(moves, 1);
-    else EXPECT_EQ(moves, c.moves);
+    if (c.moves == 0) {
+      EXPECT_GT(moves, 1);
+    } else {
+      EXPECT_EQ(moves, c.moves);
+    }
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((path + ".*.new").c_str(), &found);
     EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left beside it: " << found.cFileName;

@@ -434,7 +434,9 @@ TEST_F(HandOver, StartsLetGoAtOneMomentMakeOneFirstInstanceHoldingEveryPathOnce)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DeleteFileA(handOverFilePath().c_str());
-    if (c.leftOver != nullptr) ASSERT_TRUE(support::writeFile(handOverFilePath(), c.leftOver));
+    if (c.leftOver != nullptr) {
+      ASSERT_TRUE(support::writeFile(handOverFilePath(), c.leftOver));
+    }
     constexpr int kStarts = 6;
     std::vector<std::unique_ptr<support::PlayerProgram>> starts;
     std::vector<std::string> paths, journals;
