@@ -170,17 +170,17 @@ TEST_F(InputFileTest, ReadsAFileThatAnotherHandleIsWriting) {
   EXPECT_FALSE(file.isOpen());
 }
 
-// A reader never keeps another program from replacing the file (which moves a
-// new file over it): what was read at open stays as read.
-TEST_F(InputFileTest, AFileOpenForReadingCanBeReplacedMeanwhile) {
+// A reader lets others delete the file (and, where the system allows it,
+// move another over it): what was read at open stays as read.
+TEST_F(InputFileTest, AFileOpenForReadingCanBeDeletedMeanwhile) {
   const std::string path = temp.file("Qmvrtaxe.tmp");
   ASSERT_TRUE(support::writeFile(path, "4000\r\n327712"));
   fw::InputFile file;
   ASSERT_TRUE(file.open(path));
-  EXPECT_TRUE(fw::replaceWholeFile(path, "8\r\n16"));
+  EXPECT_TRUE(DeleteFileA(path.c_str())) << "error " << GetLastError();
   EXPECT_EQ(readAllLines(file), (TextArray{"4000", "327712"}));
   file.close();
-  EXPECT_EQ(support::readFile(path), "8\r\n16");
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(InputFileTest, AMissingFileDoesNotOpenAndGivesNoLines) {
