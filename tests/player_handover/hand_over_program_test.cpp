@@ -449,7 +449,7 @@ TEST_F(HandOver, StartsLetGoAtOneMomentMakeOneFirstInstanceHoldingEveryPathOnce)
     }
     ++run;
     CallBarrier barrier({{"CreateMutexA", 3, player::kStartGateName}});
-    ASSERT_EQ(barrier.releaseWhenAllHeld(kStarts, 60000), static_cast<std::size_t>(kStarts));
+    ASSERT_EQ(barrier.releaseWhenAllHeld(kStarts, 20000), static_cast<std::size_t>(kStarts));
 
     // Settled: each start has ended, or shows its window and has opened its path.
     const auto runsWithItsFile = [&](int i) {
@@ -461,7 +461,7 @@ TEST_F(HandOver, StartsLetGoAtOneMomentMakeOneFirstInstanceHoldingEveryPathOnce)
       for (int i = 0; i < kStarts; ++i)
         if (!starts[i]->ended() && !runsWithItsFile(i)) return false;
       return true;
-    }, 60000));
+    }, 20000));
     std::vector<int> running;
     for (int i = 0; i < kStarts; ++i) {
       if (!starts[i]->ended()) {
@@ -512,13 +512,14 @@ TEST_F(HandOver, AFileHeldOpenByAnotherProgramAtThePublishIsReplacedOnceItIsLetG
   ASSERT_TRUE(first.copied());
   const std::string journal = folder + "\\first-journal.txt";
   ASSERT_TRUE(first.startWith(DEBUG_ONLY_THIS_PROCESS, inQuotes(a), journal));
-  {
-    CallBarrier publish({{"MoveFileExA", 2, handOverFilePath()}});
-    EXPECT_EQ(publish.waitUntilHeld(1, 30000), 1u) << "the first instance never put its record in place";
-    publish.letHeldGo();
-    EXPECT_EQ(publish.waitUntilHeld(1, 30000), 1u) << "refused once, the first instance did not try again";
-    CloseHandle(reader);
-  }   // let go, no longer debugged
+  CallBarrier publish({{"MoveFileExA", 2, handOverFilePath()}});
+  const std::size_t firstTry = publish.waitUntilHeld(1, 15000);
+  publish.letHeldGo();
+  const std::size_t secondTry = firstTry == 1 ? publish.waitUntilHeld(1, 10000) : 0;
+  CloseHandle(reader);
+  publish.detach();   // let go, no longer debugged
+  ASSERT_EQ(firstTry, 1u) << "the first instance never put its record in place";
+  ASSERT_EQ(secondTry, 1u) << "refused once, the first instance did not try again";
   ASSERT_NE(first.mainWindow(), nullptr);
   ASSERT_TRUE(runsOnItsOwn(first, journal, a));
   EXPECT_EQ(support::readFile(handOverFilePath()).rfind(std::to_string(first.processId()) + "\r\n", 0), 0u)
