@@ -185,9 +185,10 @@ bool handOffToRunningInstance() {
   }
   if (filePath.empty()) return true;
   // A first instance that made the event has written its record before this
-  // start's turn came. No file, an unreadable one, or one that names no
-  // running player's receiving list (one left by an ended player, or written
-  // by any program): this process runs on its own.
+  // start's turn came (unless the wait for the turn ran out). No file, an
+  // unreadable one, or one that names no running player's receiving list (one
+  // left by an ended player, or written by any program): this process runs on
+  // its own.
   HandOverRecord record;
   if (!readRunningPlayersRecord(filePath, record)) return true;
   const DWORD runningId = static_cast<DWORD>(record.processId);
