@@ -5,10 +5,10 @@
 //                    [--idle-seconds S] [--idle-rounds N]
 //
 // RUN_FOLDER holds what tools/bench lays out: player\SIZE\ (a copy of the
-// program folder with a playlist file of SIZE lines; 0 has none), player\solo\
-// (a copy whose settings set a limit of 0 for the hand-over), before\SIZE\ and before\solo\
-// (the same for an earlier build, optional), bare\ (the baselines beside the
-// engine DLL) and lists\SIZE.txt (the playlists for the bare reader).
+// program folder with a playlist file of SIZE lines; 0 has none), player\solo
+// (a copy whose settings set a limit of 0 for the hand-over), before\SIZE\ and
+// before\solo (the same for an earlier build, optional), bare\ (the baselines
+// beside the engine DLL) and lists\SIZE.txt (the playlists for the bare reader).
 #include <windows.h>
 
 #include <algorithm>
