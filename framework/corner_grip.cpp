@@ -14,11 +14,16 @@ void updateMoveModeOverGrip(const Unit& bar, int x, int y, AwayFromGrip away) {
   }
 }
 
-void resizeFromBottomRight(Window& window) {
+void resizeFromBottomRight(Window& window, int smallestWidth, int smallestHeight) {
   if (window.handle() == nullptr) return;
+  // The limit holds for this resize alone: the system asks for it when its
+  // loop starts and at each size it sets, while a program's own sizes (a
+  // window that keeps only its bars, say) stay as the program sets them.
+  window.setSmallestTrackedSize(smallestWidth, smallestHeight);
   // Sent, not posted: the system's size loop runs inside this call until the
   // button is released.
   SendMessageA(window.handle(), WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, 0);
+  window.setSmallestTrackedSize(0, 0);
 }
 
 }  // namespace fw

@@ -35,8 +35,11 @@ void updateMoveModeOverGrip(const Unit& bar, int x, int y, AwayFromGrip away);
 
 // The system's resize of the window from its bottom-right corner, following the
 // mouse while the left button is held; returns when the button is released.
-// The window's size-changed events arrive meanwhile. Nothing for a window that
+// The window's size-changed events arrive meanwhile. However far the mouse
+// goes, the resize makes the window no narrower than `smallestWidth` and no
+// lower than `smallestHeight` (outer pixels; 0: the system's own limit); sizes
+// the program sets outside a resize are not limited. Nothing for a window that
 // does not exist.
-void resizeFromBottomRight(Window& window);
+void resizeFromBottomRight(Window& window, int smallestWidth = 0, int smallestHeight = 0);
 
 }  // namespace fw

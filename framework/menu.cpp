@@ -1,5 +1,6 @@
 #include "framework/menu.h"
 
+#include "framework/modal.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -91,11 +92,39 @@ void MenuItem::popUpForTray() {
   PostMessageA(owner, WM_NULL, 0, 0);
 }
 
+void MenuItem::popUpBelow(const Unit& unit) {
+  if (unit.handle() == nullptr) return;
+  RECT rect;
+  GetWindowRect(unit.handle(), &rect);
+  popUpForKey(rect.left, rect.bottom);
+}
+
+void MenuItem::popUpOver(HWND area) {
+  RECT rect;
+  if (area == nullptr || !GetWindowRect(area, &rect)) return;
+  POINT at;
+  GetCursorPos(&at);
+  if (!PtInRect(&rect, at)) at = POINT{rect.left, rect.top};
+  popUpForKey(at.x + 3, at.y + 3);
+}
+
+void MenuItem::popUpForKey(int x, int y) {
+  // The character a key such as Alt+F made is still queued; inside the menu it
+  // would be taken for an item's access letter.
+  MSG typed;
+  while (PeekMessageA(&typed, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+  }
+  while (PeekMessageA(&typed, nullptr, WM_SYSCHAR, WM_SYSCHAR, PM_REMOVE)) {
+  }
+  popUpAt(x, y, TPM_LEFTALIGN | TPM_TOPALIGN);
+}
+
 void MenuItem::popUpAt(int x, int y, UINT alignment) {
   HWND owner = window_->handle();
   if (owner == nullptr) return;
   HMENU menu = buildMenu();
-  TrackPopupMenu(menu, alignment | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
+  modalSeam().popUpMenu({.owner = owner, .menu = menu, .caption = caption_, .x = x, .y = y,
+                         .alignment = alignment});
   DestroyMenu(menu);
 }
 

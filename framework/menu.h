@@ -47,6 +47,15 @@ class MenuItem : public Unit {
   // opens with its right edge 5 pixels left of the cursor and its top 5 pixels
   // above it, and an empty message is posted to the window after it closed.
   void popUpForTray();
+  // Opened from the keyboard on behalf of a unit that a click pops the menu up
+  // from: the menu's top-left corner at the unit's bottom-left corner, as a
+  // menu of a menu bar drops below its title.
+  void popUpBelow(const Unit& unit);
+  // The context menu the keyboard asks for (Shift+F10, the Menu key) over
+  // `area`, a window inside this item's window: where popUp() puts it while
+  // the mouse pointer lies over the area, as a right click there would;
+  // otherwise as if the pointer were at the area's top-left corner.
+  void popUpOver(HWND area);
 
   // The layer's machinery.
   void choose();
@@ -60,6 +69,8 @@ class MenuItem : public Unit {
 
  private:
   void popUpAt(int x, int y, UINT alignment);
+  // A menu that a key opens: what that key typed must not pick an item.
+  void popUpForKey(int x, int y);
   void updateMenuBar();
 
   MenuItemDescription description_;

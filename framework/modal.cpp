@@ -99,6 +99,11 @@ class SystemSeam final : public ModalSeam {
     return folder;
   }
 
+  void popUpMenu(const PopUpMenuRequest& request) override {
+    TrackPopupMenu(request.menu, request.alignment | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, request.x, request.y, 0,
+                   request.owner, nullptr);
+  }
+
   void endProcess(int exitCode) override { ExitProcess(static_cast<UINT>(exitCode)); }
 };
 
@@ -106,10 +111,12 @@ ModalSeam* installedSeam = nullptr;
 
 }  // namespace
 
-ModalSeam& modalSeam() {
+ModalSeam& systemSeam() {
   static SystemSeam system;
-  return installedSeam != nullptr ? *installedSeam : system;
+  return system;
 }
+
+ModalSeam& modalSeam() { return installedSeam != nullptr ? *installedSeam : systemSeam(); }
 
 void setModalSeam(ModalSeam* seam) { installedSeam = seam; }
 

@@ -308,6 +308,12 @@ void Window::pressEnded(Unit* unit) {
   if (mainChildCanHaveFocus()) SetFocus(mainChild_);
 }
 
+void Window::keyUp(WPARAM key) {
+  if (key != keyDown_) return;
+  keyDown_ = 0;
+  description_.onKeyStroke(static_cast<int>(key), keysHeldNow());
+}
+
 void Window::applyWorkAreaMaximise(MINMAXINFO& info) const {
   HMONITOR monitor = MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST);
   MONITORINFO mi{};
@@ -346,6 +352,8 @@ bool Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
       }
       return false;
     case WM_ACTIVATE:
+      // A key held while the window lost the activation is released elsewhere.
+      if (LOWORD(wParam) == WA_INACTIVE) keyDown_ = 0;
       // Not while minimised: the focus then stays with the window itself.
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && giveFocus()) {
         result = 0;
@@ -360,10 +368,14 @@ bool Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
         return true;
       }
       return false;
-    case WM_GETMINMAXINFO:
-      applyWorkAreaMaximise(*reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_GETMINMAXINFO: {
+      auto& info = *reinterpret_cast<MINMAXINFO*>(lParam);
+      applyWorkAreaMaximise(info);
+      info.ptMinTrackSize.x = std::max(info.ptMinTrackSize.x, smallestTracked_.cx);
+      info.ptMinTrackSize.y = std::max(info.ptMinTrackSize.y, smallestTracked_.cy);
       result = 0;
       return true;
+    }
     case WM_SIZE:
       if (unitsCreated_ && !suppressSizeEvents_ && wParam != SIZE_MINIMIZED) description_.onSizeChanged();
       result = 0;

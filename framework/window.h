@@ -93,6 +93,12 @@ struct WindowDescription {
   PlainHandler onSizeChanged;
   // The window's tray icon was used: TrayEventType.
   Handler<int> onTrayEvent;
+  // A key was pressed and released while the focus was in the window (on it
+  // or on one of its units): raised at the release, after the unit has seen
+  // it, with the key code and the keys held. A release whose press went to
+  // another window (the key that opened this one, say) raises nothing, so a
+  // key that opens a window on its release and closes it here does not do both.
+  KeyHandler onKeyStroke;
 };
 
 class Window : public Unit {
@@ -178,6 +184,12 @@ class Window : public Unit {
   // A press on `unit`, which took the focus for it, has ended: the focus goes
   // back to the main child, if the unit still has it (see mainChild).
   void pressEnded(Unit* unit);
+  // A key went down or up in the window or one of its units (see onKeyStroke).
+  void keyDown(WPARAM key) { keyDown_ = key; }
+  void keyUp(WPARAM key);
+  // The smallest outer size the system's resize loop may give the window while
+  // it runs (see resizeFromBottomRight); 0 × 0: the system's own.
+  void setSmallestTrackedSize(int width, int height) { smallestTracked_ = SIZE{width, height}; }
 
  protected:
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -198,6 +210,8 @@ class Window : public Unit {
   std::vector<Unit*> units_;
   Unit* lastFocus_ = nullptr;
   HWND mainChild_ = nullptr;
+  WPARAM keyDown_ = 0;
+  SIZE smallestTracked_{0, 0};
   std::vector<class MenuItem*> commands_;
   std::vector<Timer*> timers_;
   HMENU menuBar_ = nullptr;

@@ -211,6 +211,7 @@ LRESULT UnitAccess::dispatch(Unit* unit, UINT message, WPARAM wParam, LPARAM lPa
     window.destroy();
     handled = true;
   }
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) window.keyDown(wParam);
   if (!handled && message == WM_SETFOCUS && unit != &window) window.noteFocus(unit);
   if (!handled && message == WM_KEYDOWN && wParam == VK_TAB && (keysHeldNow() & (kCtrlHeld | kAltHeld)) == 0) {
     handled = window.tabFrom(unit, (keysHeldNow() & kShiftHeld) != 0);
@@ -223,6 +224,8 @@ LRESULT UnitAccess::dispatch(Unit* unit, UINT message, WPARAM wParam, LPARAM lPa
   }
   if (!handled && unit->hwnd_ != nullptr) handled = unit->onMessage(message, wParam, lParam, result);
   if (!handled && unit->hwnd_ != nullptr) result = unit->defaultProc(message, wParam, lParam);
+  // After the unit has seen the release: the stroke's handler may close the window.
+  if ((message == WM_KEYUP || message == WM_SYSKEYUP) && window.handle() != nullptr) window.keyUp(wParam);
   if (message == WM_NCDESTROY) {
     unlink(unit);
     unit->handleDestroyed();

@@ -14,13 +14,16 @@
 #include "player/playback/progress.h"
 #include "player/windows/main/geometry.h"
 #include "player/windows/main/main_window.h"
+#include "player/windows/main/main_window_behaviour.h"
 #include "player/windows/playlist/playlist_window.h"
 
 namespace player {
 namespace {
 
-// The virtual-key code of the letter M (letters are their capitals' codes).
+// The virtual-key codes of letters are their capitals' codes.
 constexpr int32_t kKeyM = 'M';
+// With Alt, the letter of 文件, as Windows programs open their File menu.
+constexpr int32_t kKeyFileMenu = 'F';
 
 // The window size of a medium without video (the two bars alone); the size
 // under which a video keeps the window as it is.
@@ -61,6 +64,23 @@ bool playPauseOnVideo() {
 void stepVolume(int step) {
   playerEngine->setVolume(playerEngine->getVolume() + step);
   showHint(volumeHint(playerEngine->getVolume()));
+}
+
+// The keyboard's ways to the two menus, as Windows programs have them:
+// Shift+F10 and the Menu key ask for the context menu of the video (操作, as a
+// right click), F10 and Alt+F for the menu a menu bar would open (文件, as a
+// click on the logo).
+void openMenuForKey(int32_t message, int32_t wParam) {
+  // F10 arrives as a system key; a program may see it as a plain one.
+  const bool keyDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  const bool keyUp = message == WM_KEYUP || message == WM_SYSKEYUP;
+  const int held = fw::keysHeldNow();
+  if ((keyDown && wParam == VK_F10 && held == fw::kShiftHeld) || (keyUp && wParam == VK_APPS)) {
+    mainWindow().操作.popUpOver(playerEngine->getWindow());
+  } else if ((keyDown && wParam == VK_F10 && held == 0) ||
+             (message == WM_SYSKEYDOWN && wParam == kKeyFileMenu && held == fw::kAltHeld)) {
+    showFileMenuFromKeyboard();
+  }
 }
 
 void onTabKey() {
@@ -155,6 +175,7 @@ void onEngineWindowMessage(int32_t message, int32_t wParam, int32_t lParam) {
     stepVolume(-kVolumeKeyStep);
     return;
   }
+  openMenuForKey(message, wParam);
 }
 
 void onEngineStateChanged(int32_t oldState, int32_t newState) {

@@ -1,6 +1,6 @@
-// The modal seam: a scripted seam sees exactly what is shown, and the production
-// seam's boxes and dialogs are answered from a thread timer, which keeps firing
-// inside their modal loops.
+// The modal seam: a scripted seam sees exactly what is shown, menus included,
+// and the production seam's boxes and dialogs are answered from a thread timer,
+// which keeps firing inside their modal loops.
 #include <windows.h>
 #include <commdlg.h>
 #include <dlgs.h>
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,35 @@ TEST(ModalSeam, ScriptedAnswersAndWhatWasShown) {
   EXPECT_EQ(seam.calls[1].flags, 36u);
   EXPECT_EQ(seam.calls[2].caption, "打开网页");
   EXPECT_EQ(seam.calls[4].text, "选择文件夹");
+}
+
+// A scripted menu choice reaches the owner as the system's menu sends it: a
+// posted command, handled after the menu has closed.
+TEST(ModalSeam, AScriptedMenuChoiceIsPostedToTheOwnerAndEveryMenuIsRecorded) {
+  support::ScriptedSeam seam;
+  HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  HMENU menu = CreatePopupMenu();
+  HMENU open = CreatePopupMenu();
+  AppendMenuA(open, MF_STRING, 1002, "打开文件(&A)");
+  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(open), "打开");
+  AppendMenuA(menu, MF_STRING, 1001, "退出(&X)");
+  seam.menuAnswers = {std::string("打开文件(&A)"), std::nullopt};
+  const fw::PopUpMenuRequest request{.owner = owner, .menu = menu, .caption = "文件", .x = 10, .y = 20,
+                                     .alignment = TPM_RIGHTALIGN};
+  fw::modalSeam().popUpMenu(request);
+  fw::modalSeam().popUpMenu(request);
+
+  std::vector<WPARAM> commands;
+  MSG message;
+  while (PeekMessageA(&message, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE)) commands.push_back(message.wParam);
+  EXPECT_EQ(commands, std::vector<WPARAM>{1002});
+  EXPECT_EQ(seam.menuCaptions(), (std::vector<std::string>{"文件", "文件"}));
+  EXPECT_EQ(seam.calls[0].at.x, 10);
+  EXPECT_EQ(seam.calls[0].at.y, 20);
+  EXPECT_EQ(seam.calls[0].flags, static_cast<unsigned>(TPM_RIGHTALIGN));
+  DestroyMenu(menu);
+  DestroyWindow(owner);
 }
 
 // Calls `answer` with each visible dialog window of this thread, every 50 ms,

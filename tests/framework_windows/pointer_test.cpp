@@ -19,6 +19,8 @@ using wintest::logMouse;
 namespace {
 
 void resizeFromCorner(int x, int y, int keys);
+// The smallest size the corner resize is asked to keep; 0 × 0: none.
+SIZE smallestOnResize{0, 0};
 
 struct SkinnedWindow : fw::Window {
   SkinnedWindow()
@@ -53,7 +55,7 @@ SkinnedWindow& open() {
 void resizeFromCorner(int x, int y, int keys) {
   logMouse("bar2 down", x, y, keys);
   SkinnedWindow& w = *fw::openWindow<SkinnedWindow>();
-  if (fw::inCornerGrip(w.底栏, x, y)) fw::resizeFromBottomRight(w);
+  if (fw::inCornerGrip(w.底栏, x, y)) fw::resizeFromBottomRight(w, smallestOnResize.cx, smallestOnResize.cy);
   log("resize returned");
 }
 
@@ -148,6 +150,20 @@ TEST(CornerResize, ABorderlessWindowFollowsThePressedCornerUntilTheRelease) {
   EXPECT_GE(std::count(events().begin(), events().end(), "size"), 1);
 }
 
+TEST(CornerResize, StopsAtTheSmallestSizeAskedForAndLeavesTheProgramsOwnSizesFree) {
+  SkinnedWindow& w = open();
+  w.setDragToMove(false);
+  smallestOnResize = SIZE{250, 180};
+  pressAndDrag(w.底栏.handle(), 395, 65, -380, -280);
+  smallestOnResize = SIZE{0, 0};
+  EXPECT_EQ(w.width(), 250);
+  EXPECT_EQ(w.height(), 180);
+  // The limit was the resize's alone.
+  w.setBounds(w.left(), w.top(), 120, 90);
+  EXPECT_EQ(w.width(), 120);
+  EXPECT_EQ(w.height(), 90);
+}
+
 TEST(PopUpMenus, OpenBelowRightOfTheCursorAndTheChosenItemRunsAsFromAMenuBar) {
   SkinnedWindow& w = open();
   SetCursorPos(500, 400);
@@ -165,4 +181,39 @@ TEST(PopUpMenus, TheTrayMenuOpensLeftOfAndAboveTheCursorInTheForeground) {
   EXPECT_EQ(rect.top, 695);
   EXPECT_EQ(GetForegroundWindow(), w.handle());
   EXPECT_EQ(events(), (std::vector<std::string>{"open file"}));
+}
+
+// Opened from the keyboard: below the unit a click opens the menu from, or over
+// an area where the pointer lies in it, else at the area's corner. The
+// character of the key that opened the menu is still queued and must not
+// choose 退出(&X).
+TEST(PopUpMenus, FromTheKeyboardBelowAUnitOrOverAnAreaAndTheKeysCharacterChoosesNothing) {
+  SkinnedWindow& w = open();
+  RECT close{};
+  GetWindowRect(w.关闭按钮.handle(), &close);
+  RECT area{};
+  GetWindowRect(w.底栏.handle(), &area);
+  const struct {
+    const char* name;
+    std::function<void()> popUp;
+    POINT cursor;
+    POINT at;
+  } cases[] = {
+      {"below a unit", [&] { w.文件.popUpBelow(w.关闭按钮); }, {area.left + 40, area.top + 20},
+       {close.left, close.bottom}},
+      {"over an area, the pointer in it", [&] { w.文件.popUpOver(w.底栏.handle()); }, {area.left + 40, area.top + 20},
+       {area.left + 43, area.top + 23}},
+      {"over an area, the pointer away", [&] { w.文件.popUpOver(w.底栏.handle()); }, {area.left - 100, area.top - 90},
+       {area.left + 3, area.top + 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events().clear();
+    SetCursorPos(c.cursor.x, c.cursor.y);
+    PostMessageA(w.handle(), WM_SYSCHAR, 'x', 1 << 29);
+    const RECT rect = menuRectWhenShown(c.popUp, 1);
+    EXPECT_EQ(rect.left, c.at.x);
+    EXPECT_EQ(rect.top, c.at.y);
+    EXPECT_EQ(events(), (std::vector<std::string>{"open file"}));
+  }
 }

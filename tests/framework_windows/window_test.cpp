@@ -1,4 +1,5 @@
-// Windows as a whole: loading, start state, size events, Esc, destruction.
+// Windows as a whole: loading, start state, size events, Esc, key strokes,
+// destruction.
 #include <gtest/gtest.h>
 
 #include "framework/window.h"
@@ -19,7 +20,8 @@ struct PlainWindow : fw::Window {
       : Window({.left = 120, .top = 80, .width = 400, .height = 300, .caption = "普通窗口",
                 .onCreated = [] { log("created"); },
                 .onDestroying = [] { log("destroying"); },
-                .onSizeChanged = [] { log("size"); }}) {}
+                .onSizeChanged = [] { log("size"); },
+                .onKeyStroke = [](int key, int) { log("stroke " + std::to_string(key)); }}) {}
   fw::PictureButton 关闭按钮{this, {.left = 383, .top = 0, .width = 17, .height = 16, .picture = pictures::cross,
                                     .onClick = closeFromButton}};
   fw::ListBox 列表框{this, {.left = 10, .top = 30, .width = 200, .height = 100}};
@@ -128,6 +130,43 @@ TEST(WindowLoading, EscDoesNotCloseAWindowThatDoesNotAskForIt) {
   ASSERT_TRUE(fw::loadWindow<PlainWindow>());
   wintest::send(fw::openWindow<PlainWindow>()->列表框.handle(), WM_KEYDOWN, VK_ESCAPE, 1);
   EXPECT_TRUE(fw::isWindowOpen<PlainWindow>());
+}
+
+TEST(WindowKeys, AKeyPressedAndReleasedInTheWindowIsAStrokeAndAReleaseAloneIsNone) {
+  ASSERT_TRUE(fw::loadWindow<CentredWindow>());
+  ASSERT_TRUE(fw::loadWindow<PlainWindow>());
+  const HWND list = fw::openWindow<PlainWindow>()->列表框.handle();
+  const HWND surface = fw::openWindow<PlainWindow>()->handle();
+  const HWND elsewhere = fw::openWindow<CentredWindow>()->列表框.handle();
+  struct Key {
+    HWND to;
+    UINT message;
+    WPARAM key;
+  };
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+    std::vector<std::string> wanted;
+  } cases[] = {
+      {"on a unit", {{list, WM_KEYDOWN, VK_F3}, {list, WM_KEYUP, VK_F3}}, {"stroke 114"}},
+      {"on the window itself", {{surface, WM_KEYDOWN, VK_F3}, {surface, WM_KEYUP, VK_F3}}, {"stroke 114"}},
+      {"a system key", {{list, WM_SYSKEYDOWN, 'A'}, {list, WM_SYSKEYUP, 'A'}}, {"stroke 65"}},
+      {"held down, then released",
+       {{list, WM_KEYDOWN, VK_F3}, {list, WM_KEYDOWN, VK_F3}, {list, WM_KEYUP, VK_F3}, {list, WM_KEYUP, VK_F3}},
+       {"stroke 114"}},
+      {"released alone", {{list, WM_KEYUP, VK_F3}}, {}},
+      {"pressed in another window", {{elsewhere, WM_KEYDOWN, VK_F3}, {list, WM_KEYUP, VK_F3}}, {}},
+      {"another key released", {{list, WM_KEYDOWN, VK_F3}, {list, WM_KEYUP, VK_F4}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events().clear();
+    for (const Key& k : c.keys) {
+      const bool up = k.message == WM_KEYUP || k.message == WM_SYSKEYUP;
+      wintest::send(k.to, k.message, k.key, up ? static_cast<LPARAM>(0xC0000001u) : 1);
+    }
+    EXPECT_EQ(events(), c.wanted);
+  }
 }
 
 TEST(WindowGeometry, ABorderlessWindowsOuterSizeIsItsInnerSizeAndSizeEventsFollowRealChanges) {

@@ -1,12 +1,13 @@
-// The bottom bar as the user sees it after the window's size changed: the
+// The bottom bar as the user sees it after the window's size changed (the
 // duration slider's pixels read from the screen, against the same slider
-// painted afresh from what it holds.
+// painted afresh from what it holds), and how small its grip lets the window go.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/engine_items.h"
 #include "player/app/app.h"
+#include "player/windows/main/geometry.h"
 #include "tests/player_spine/player_fixture.h"
 #include "tests/support/wait.h"
 
@@ -45,6 +46,24 @@ TEST_F(BottomBar, TheDurationKnobShowsTheHeldPositionAfterAGripResizeWhilePaused
   InvalidateRect(slider.handle(), nullptr, FALSE);
   const support::Pixels painted = support::readPixels(slider.handle(), 0, 0, slider.width(), slider.height());
   EXPECT_EQ(differingPixels(shown, painted), 0) << "the knob and fill show another position than " << held;
+}
+
+// Dragged far inside the smallest size, the grip stops at the smallest size
+// the window is used at, and the bars are laid out there.
+TEST_F(BottomBar, TheGripStopsAtTheSmallestUsableSize) {
+  startPlayer();
+  player::MainWindow& w = window();
+  SetForegroundWindow(w.handle());
+  support::pumpMessages(100);
+  RECT bar{};
+  GetWindowRect(w.图片框2.handle(), &bar);
+  // Released over the video, far inside the smallest size: the pointer left
+  // over where a main window's logo lies would show it hovered in the next test.
+  pressAndDrag(POINT{bar.right - 4, bar.bottom - 4}, POINT{w.left() + 150, w.top() + 150});
+  EXPECT_EQ(w.width(), player::geometry::kSmallestWidth);
+  EXPECT_EQ(w.height(), player::geometry::kSmallestHeight);
+  EXPECT_EQ(w.图片框2.width(), player::geometry::kSmallestWidth);
+  EXPECT_EQ(w.图片框2.top(), player::geometry::kSmallestHeight - player::geometry::kBottomBarHeight);
 }
 
 }  // namespace

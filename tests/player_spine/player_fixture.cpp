@@ -54,6 +54,28 @@ void gripResize(player::MainWindow& w, int from, int to) {
   SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, grip);
 }
 
+void pressAndDrag(POINT start, POINT end) {
+  const int width = GetSystemMetrics(SM_CXSCREEN) - 1;
+  const int height = GetSystemMetrics(SM_CYSCREEN) - 1;
+  auto move = [&](POINT p) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = p.x * 65535 / width;
+    input.mi.dy = p.y * 65535 / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+  };
+  auto button = [](DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+  };
+  INPUT inputs[] = {move(start), button(MOUSEEVENTF_LEFTDOWN), move(end), button(MOUSEEVENTF_LEFTUP)};
+  ASSERT_EQ(SendInput(4, inputs, sizeof(INPUT)), 4u);
+  support::pumpMessages(300);
+}
+
 PlayerTest::PlayerTest() {
   support::keepInstanceEventToThisProcess();
   standin::resetConfig();

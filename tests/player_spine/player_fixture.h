@@ -41,6 +41,11 @@ void widen(player::MainWindow& w, int width);
 // A resize from the corner grip of the bottom bar, as the system runs it,
 // from `from` pixels wide to `to`.
 void gripResize(player::MainWindow& w, int from, int to);
+// The mouse as the user moves and presses it, through the system's input:
+// to `start` (screen pixels), left button down, to `end`, left button up; then
+// the messages those caused (a move or size loop started by the press runs
+// until the release). The one shared cursor moves.
+void pressAndDrag(POINT start, POINT end);
 
 class PlayerTest : public ::testing::Test {
  protected:

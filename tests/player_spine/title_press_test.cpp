@@ -8,31 +8,6 @@
 namespace spine {
 namespace {
 
-// The mouse as the user moves and presses it, through the system's input:
-// to `start`, left button down, to `end`, left button up; then the messages
-// those caused (a move loop started by the press runs until the release).
-void pressAndDrag(POINT start, POINT end) {
-  const int width = GetSystemMetrics(SM_CXSCREEN) - 1;
-  const int height = GetSystemMetrics(SM_CYSCREEN) - 1;
-  auto move = [&](POINT p) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = p.x * 65535 / width;
-    input.mi.dy = p.y * 65535 / height;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return input;
-  };
-  auto button = [](DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    return input;
-  };
-  INPUT inputs[] = {move(start), button(MOUSEEVENTF_LEFTDOWN), move(end), button(MOUSEEVENTF_LEFTUP)};
-  ASSERT_EQ(SendInput(4, inputs, sizeof(INPUT)), 4u);
-  support::pumpMessages(300);
-}
-
 POINT centreOnScreen(HWND hwnd) {
   RECT rect{};
   GetWindowRect(hwnd, &rect);

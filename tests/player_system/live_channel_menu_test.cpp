@@ -3,6 +3,9 @@
 // display's input while it is open.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/player_system/live_test.h"
@@ -37,7 +40,8 @@ TEST_F(LiveChannelMenu, PlayFromTheMenuPlaysTheItemTheRightPressSelected) {
   ASSERT_EQ(opened().size(), 1u);
   EXPECT_TRUE(opened()[0].ends_with("/clive/cctv6_2/index.m3u8")) << opened()[0];
   EXPECT_EQ(window().caption(), captionBefore);
-  EXPECT_TRUE(seam.calls.size() == 2u) << "only the access prompt";
+  EXPECT_EQ(seam.menuCaptions(), std::vector<std::string>{"操作"});
+  EXPECT_TRUE(seam.calls.size() == 3u) << "only the access prompt and the menu";
 }
 
 }  // namespace

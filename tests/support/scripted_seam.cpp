@@ -23,6 +23,20 @@ bool isExistingFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+// The command of the item with that caption in the menu or its sub-menus, or 0.
+UINT commandOf(HMENU menu, const std::string& caption) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      if (UINT found = commandOf(sub, caption)) return found;
+      continue;
+    }
+    char text[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    if (caption == text) return GetMenuItemID(menu, i);
+  }
+  return 0;
+}
+
 }  // namespace
 
 ScriptedSeam::ScriptedSeam() { fw::setModalSeam(this); }
@@ -98,6 +112,32 @@ fw::Text ScriptedSeam::browseFolder(const fw::Text& title) {
   std::string answer = folderAnswers.front();
   folderAnswers.pop_front();
   return answer;
+}
+
+std::vector<std::string> ScriptedSeam::menuCaptions() const {
+  std::vector<std::string> captions;
+  for (const Call& call : calls)
+    if (call.kind == Call::Menu) captions.push_back(call.text);
+  return captions;
+}
+
+void ScriptedSeam::popUpMenu(const fw::PopUpMenuRequest& request) {
+  calls.push_back({.kind = Call::Menu, .text = request.caption, .flags = request.alignment,
+                   .at = POINT{request.x, request.y}});
+  if (menuAnswers.empty()) {
+    fw::systemSeam().popUpMenu(request);
+    return;
+  }
+  std::optional<std::string> answer = menuAnswers.front();
+  menuAnswers.pop_front();
+  if (!answer) return;
+  const UINT command = commandOf(request.menu, *answer);
+  if (command == 0) {
+    ADD_FAILURE() << "no item " << *answer << " in the menu " << request.caption;
+    return;
+  }
+  // As the system's menu does: the choice reaches the window after the menu closed.
+  PostMessageA(request.owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
 void ScriptedSeam::endProcess(int code) {

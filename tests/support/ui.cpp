@@ -1,5 +1,6 @@
 #include "tests/support/ui.h"
 
+#include <iterator>
 #include <vector>
 
 #include "framework/window.h"
@@ -57,15 +58,29 @@ void pressKeyAtFocus(int key, bool shift) {
   }
 }
 
+namespace {
+
+INPUT keyInput(int code, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = static_cast<WORD>(code);
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(static_cast<UINT>(code), MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+void typeChord(std::initializer_list<int> keys) {
+  std::vector<INPUT> inputs;
+  for (int code : keys) inputs.push_back(keyInput(code, false));
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) inputs.push_back(keyInput(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  pumpMessages(30);
+}
+
 void typeKeys(std::initializer_list<int> keys, bool shift) {
-  auto key = [](int code, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = static_cast<WORD>(code);
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(static_cast<UINT>(code), MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-  };
+  auto key = keyInput;
   for (int code : keys) {
     std::vector<INPUT> inputs;
     if (shift) inputs.push_back(key(VK_SHIFT, false));

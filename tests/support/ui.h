@@ -35,6 +35,10 @@ void pressKeyAtFocus(int key, bool shift = false);
 // user types them; then what they caused. They go to the focus of the
 // foreground window: tests that use them share the one desktop.
 void typeKeys(std::initializer_list<int> keys, bool shift = false);
+// Keys pressed in their order and released in the reverse order through the
+// system's input, as a user holds Alt and presses F ({VK_MENU, 'F'}); then what
+// they caused.
+void typeChord(std::initializer_list<int> keys);
 
 // The window in the foreground, as the user's click on it would make it (the
 // system may refuse a first request while another window is being activated,

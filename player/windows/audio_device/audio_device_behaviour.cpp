@@ -58,6 +58,10 @@ void onAudioDeviceOkButton() { applyAudioDevice(); }
 
 void onAudioDeviceDoubleClick() { applyAudioDevice(); }
 
+void onAudioDeviceListKeyDown(int key, int) {
+  if (key == VK_RETURN) applyAudioDevice();
+}
+
 void closeAudioDeviceWindow() { theWindow().destroy(); }
 
 }  // namespace player

@@ -11,6 +11,8 @@ void fillAudioDeviceList();
 void applyAudioDevice();
 void onAudioDeviceOkButton();
 void onAudioDeviceDoubleClick();
+// Enter on the list does what 确定 does.
+void onAudioDeviceListKeyDown(int key, int keys);
 // Closes the window without handing anything to the engine or storing it.
 void closeAudioDeviceWindow();
 

@@ -11,6 +11,7 @@ AudioDeviceWindow::AudioDeviceWindow()
               .caption = "",
               .border = fw::Border::None,
               .opensCentred = true,
+              .escCloses = true,
               .background = skin::kPanel,
               .onCreated = onAudioDeviceWindowCreated}),
       图片框1(this, {.left = 0, .top = 0, .width = 500, .height = 32, .background = skin::kPanel}),
@@ -20,7 +21,7 @@ AudioDeviceWindow::AudioDeviceWindow()
       关闭图形按钮(this, skin::smallCloseButton({.left = 483, .top = 0, .width = 17, .height = 16,
                                                    .onClick = closeAudioDeviceWindow})),
       列表框1(this, {.left = -1, .top = 31, .width = 502, .height = 184, .extraLineHeight = 4, .takesFocus = true,
-                     .onItemDoubleClick = onAudioDeviceDoubleClick}),
+                     .onItemDoubleClick = onAudioDeviceDoubleClick, .onKeyDown = onAudioDeviceListKeyDown}),
       按钮1(this, {.left = 210, .top = 218, .width = 80, .height = 32, .caption = "确定", .takesFocus = true,
                    .onClick = onAudioDeviceOkButton}) {}
 

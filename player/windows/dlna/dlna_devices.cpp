@@ -66,6 +66,10 @@ void onDlnaOkButton() { applyDlnaDevice(); }
 
 void onDlnaListDoubleClick() { applyDlnaDevice(); }
 
+void onDlnaListKeyDown(int key, int) {
+  if (key == VK_RETURN) applyDlnaDevice();
+}
+
 void refreshDlnaDevices() { playerEngine->setConfig(engine::kDlnaRefresh, "1"); }
 
 void cancelDlnaCasting() {

@@ -16,6 +16,7 @@ DlnaWindow::DlnaWindow()
               .caption = "",
               .border = fw::Border::None,
               .opensCentred = true,
+              .escCloses = true,
               .background = skin::kPanel,
               .onCreated = startDlnaDiscovery}),
 
@@ -30,7 +31,7 @@ DlnaWindow::DlnaWindow()
                                                    .onClick = closeDlnaWindow})),
       列表框1(this, {.left = -1, .top = 31, .width = 502, .height = 184,
                      .selection = fw::Selection::Single, .takesFocus = true,
-                     .onItemDoubleClick = onDlnaListDoubleClick}),
+                     .onItemDoubleClick = onDlnaListDoubleClick, .onKeyDown = onDlnaListKeyDown}),
       按钮1(this, {.left = 121, .top = 218, .width = 80, .height = 32, .caption = "确定", .takesFocus = true,
                    .onClick = onDlnaOkButton}),
       按钮2(this, {.left = 210, .top = 218, .width = 80, .height = 32, .caption = "强制刷新", .takesFocus = true,

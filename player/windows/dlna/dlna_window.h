@@ -38,6 +38,8 @@ void addDlnaDeviceIfNew(const fw::Text& line);
 void applyDlnaDevice();
 void onDlnaOkButton();
 void onDlnaListDoubleClick();
+// Enter on the list does what 确定 does.
+void onDlnaListKeyDown(int key, int keys);
 // Asks the engine to search again; the list is kept.
 void refreshDlnaDevices();
 // Casting ends (what plays goes on, here) and the window closes.

@@ -12,6 +12,7 @@ LiveChannelWindow::LiveChannelWindow()
               .maximizeBox = false,
               .closeBox = true,
               .opensCentred = true,
+              .escCloses = true,
               .onCreated = onLiveWindowCreated}),
       树型框1(this, {.left = -3, .top = 0, .width = 160, .height = 300, .takesFocus = true,
                      .onDoubleClick = onLiveTreeDoubleClick,

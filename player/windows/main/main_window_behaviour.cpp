@@ -101,7 +101,8 @@ void startMainResize(int x, int y, int) {
   if (fw::inCornerGrip(w.图片框2, x, y)) {
     // The size changes during the resize do not lay out (gripResizing).
     gripResizing = 1;
-    fw::resizeFromBottomRight(w);
+    // No smaller than the smallest size start-up takes from the settings.
+    fw::resizeFromBottomRight(w, kSmallestWidth, kSmallestHeight);
   }
   if (gripResizing == 1) {
     gripResizing = 0;
@@ -113,6 +114,11 @@ void startMainResize(int x, int y, int) {
 void showFileMenu() { mainWindow().文件.popUp(); }
 
 void showOpenMenu() { mainWindow().打开.popUp(); }
+
+void showFileMenuFromKeyboard() {
+  MainWindow& w = mainWindow();
+  w.文件.popUpBelow(w.图形按钮1);
+}
 
 void closeOrMinimizeToTray() {
   if (!isTrueSetting(closeToTray)) {

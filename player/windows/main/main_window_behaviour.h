@@ -16,11 +16,15 @@ void onTitleMouseDown(int x, int y, int keys);
 // Mouse over the bottom bar: drag-to-move off inside the grip.
 void updateMainMoveMode(int x, int y, int keys);
 // Left press on the bottom bar: inside the grip, a system resize from the
-// bottom-right corner that returns on release, then one layout.
+// bottom-right corner that returns on release, then one layout. The resize
+// stops at the smallest size the window can be used at.
 void startMainResize(int x, int y, int keys);
 // The logo button and the open button pop up 文件 and its sub-menu 打开.
 void showFileMenu();
 void showOpenMenu();
+// 文件 opened from the keyboard (F10, Alt+F): below the logo button, as a
+// menu bar's menu drops below its title.
+void showFileMenuFromKeyboard();
 // The close button: shutDown, or in tray mode hide the window to the tray.
 void closeOrMinimizeToTray();
 // 1 left up, 2 left double-click, 3 right up or context menu.

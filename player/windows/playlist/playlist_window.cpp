@@ -19,9 +19,11 @@ PlaylistWindow::PlaylistWindow()
               .border = fw::Border::None,
               .opensCentred = true,
               .dragToMove = true,
+              .escCloses = true,
               .onCreated = onPlaylistWindowCreated,
               .onDestroying = onPlaylistWindowDestroyed,
-              .onSizeChanged = layoutPlaylistWindow}),
+              .onSizeChanged = layoutPlaylistWindow,
+              .onKeyStroke = onPlaylistWindowKeyStroke}),
 
       // ---- top bar ----
       顶部图片框(this, {.left = 5, .top = 2, .width = 387, .height = 24, .background = skin::kPanel}),

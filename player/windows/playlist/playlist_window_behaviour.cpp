@@ -147,6 +147,10 @@ void onPlaylistKeyDown(int key, int) {
   if (key == VK_DELETE) deleteSelectedEntries();
 }
 
+void onPlaylistWindowKeyStroke(int key, int) {
+  if (key == VK_F3) closePlaylistWindow();
+}
+
 void savePlaylistFile() {
   PlaylistWindow& w = window();
   // What is saved is the playlist as it is, shown first.

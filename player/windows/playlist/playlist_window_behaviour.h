@@ -27,6 +27,8 @@ void onPlaylistDoubleClick();
 // index goes on naming its entry; when that entry is removed, it becomes a
 // removed entry at its place (Playlist::removedPlace).
 void onPlaylistKeyDown(int key, int keys);
+// F3 pressed and released in the window closes it, as F3 on the video opened it.
+void onPlaylistWindowKeyStroke(int key, int keys);
 // Writes playlistCopy (renewed first when the playlist has changed since) as
 // a playlist file chosen in the save dialog, which asks before it replaces an
 // existing file. The file is replaced whole or not at all.
