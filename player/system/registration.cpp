@@ -34,6 +34,14 @@ bool writeCapability(const fw::Text& name, const fw::Text& value) {
 
 }  // namespace
 
+fw::Text openCommand(const fw::Text& program) {
+  // The shell puts the file's path in place of %1 as it stands, blanks
+  // included: unquoted, a path would reach the player cut at every run of
+  // blanks, and the single blanks it joins its arguments with would not give
+  // back "a  b.wav".
+  return quoted(program) + " \"%1\"";
+}
+
 fw::Text userChoiceKeyPath(const fw::Text& ext) { return kFileExts + ext + "\\UserChoice"; }
 
 fw::Text userChoiceProgIdPath(const fw::Text& ext) { return userChoiceKeyPath(ext) + "\\Progid"; }
@@ -44,7 +52,7 @@ bool registerProgId() {
     return false;
   }
   if (!fw::registryWrite(RegistryRoot::ClassesRoot, progId + "\\shell\\open\\command\\",
-                         quoted(playerExePath) + " %1")) {
+                         openCommand(playerExePath))) {
     fw::messageBox("设置打开程序失败！", fw::Text(), kPlainBox);
     return false;
   }

@@ -14,12 +14,16 @@ extern fw::Text progId;               // set when the association window is crea
 extern fw::Text playerExePath;        // the running program's full path, for the ProgID
 extern fw::TextArray formatExtensions;   // the list "[格式列表]" as the window last read it
 
+// The ProgID's open command for `program`: the quoted path, a blank and the
+// quoted placeholder of the file the shell opens.
+fw::Text openCommand(const fw::Text& program);
+
 // HKEY_CURRENT_USER path of the key holding the user's choice for `ext`, and
 // of the value in it that names the chosen ProgID.
 fw::Text userChoiceKeyPath(const fw::Text& ext);
 fw::Text userChoiceProgIdPath(const fw::Text& ext);
 
-// Writes the ProgID's icon and open command (both the quoted playerExePath).
+// Writes the ProgID's icon (the quoted playerExePath) and its openCommand.
 // False, after its own message, when a write failed; what was written stays.
 bool registerProgId();
 // The ProgID, then the current user's choice of it for each extension in

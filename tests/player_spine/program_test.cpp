@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine-standin/standin_control.h"
+#include "player/system/system.h"
+#include "tests/standin/fixtures.h"
 #include "tests/support/player_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
@@ -50,20 +52,50 @@ TEST_F(Program, StartsWithTheSettingsBesideItAndEndsThroughItsCloseButton) {
                                             "APlayer_Close"}));
 }
 
+// The command 注册关联 registers, with the file's path in place of %1 as the
+// shell puts it there.
+std::string asTheShellRuns(const std::string& program, const std::string& file) {
+  std::string command = player::openCommand(program);
+  const std::size_t placeholder = command.find("%1");
+  if (placeholder != std::string::npos) command.replace(placeholder, 2, file);
+  return command;
+}
+
 // The arguments of its command line, joined by single spaces, are the first
-// entry it opens, whether or not they name anything.
+// entry it opens, whether or not they name anything; a quoted argument is one
+// whole, its blanks as they are.
 TEST_F(Program, OpensTheCommandLinePath) {
   support::PlayerProgram player(QUORLE_PLAYER_EXE, temp.path());
   ASSERT_TRUE(player.copied());
-  const std::string journal = temp.file("journal.txt");
-  ASSERT_TRUE(player.start("D:\\no such\\clip.mp4", journal, temp.path()));
-  auto openedPath = [&] {
-    for (const standin::JournalLine& line : standin::journalLines(support::readFile(journal)))
-      if (line.size() == 3 && line[0] == "APlayer_OpenA") return line[2];
-    return std::string();
+  const std::string quotedProgram = "\"" + player.path() + "\"";
+  const std::string twoBlanks = temp.file("a  b.wav");
+  ASSERT_TRUE(support::writeFile(twoBlanks, fixtures::wavOfMs(700)));
+  struct Case {
+    const char* name;
+    std::string commandLine;
+    std::string opened;
   };
-  EXPECT_TRUE(support::waitUntil([&] { return !openedPath().empty(); }, 20000));
-  EXPECT_EQ(openedPath(), "D:\\no such\\clip.mp4");
+  const Case cases[] = {
+      {"the command the shell runs for a registered type", asTheShellRuns(player.path(), twoBlanks), twoBlanks},
+      // As the open command was registered before, and as a user may type it.
+      {"unquoted", quotedProgram + " D:\\no such\\clip.mp4", "D:\\no such\\clip.mp4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.commandLine.rfind(quotedProgram + " ", 0), 0u) << c.commandLine;
+    const std::string journal = temp.file("journal" + std::to_string(&c - cases) + ".txt");
+    support::PlayerProgram run(player.path());
+    ASSERT_TRUE(run.start(c.commandLine.substr(quotedProgram.size() + 1), journal, temp.path()));
+    auto openedPath = [&] {
+      for (const standin::JournalLine& line : standin::journalLines(support::readFile(journal)))
+        if (line.size() == 3 && line[0] == "APlayer_OpenA") return line[2];
+      return std::string();
+    };
+    EXPECT_TRUE(support::waitUntil([&] { return !openedPath().empty(); }, 20000));
+    EXPECT_EQ(openedPath(), c.opened);
+    // `run` ends the program here, before the next start, which would
+    // otherwise hand its path over to it.
+  }
 }
 
 }  // namespace

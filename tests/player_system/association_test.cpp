@@ -55,7 +55,7 @@ std::string quotedProgram() {
 // The two ProgID entries, as registerProgId writes them.
 std::vector<RegistryWrite> progIdWrites() {
   return {{kClassesRoot + "Quorle多媒体播放器\\DefaultIcon\\", quotedProgram()},
-          {kClassesRoot + "Quorle多媒体播放器\\shell\\open\\command\\", quotedProgram() + " %1"}};
+          {kClassesRoot + "Quorle多媒体播放器\\shell\\open\\command\\", quotedProgram() + " \"%1\""}};
 }
 
 std::string choicePath(const std::string& ext) { return kCurrentUser + userChoiceKey(ext) + "\\Progid"; }
@@ -279,7 +279,7 @@ TEST_F(AssociationTest, RegisterWritesTheProgIdThenATickedRowsChoiceInRowOrder) 
 
   EXPECT_EQ(fw::registryRead(RegistryRoot::ClassesRoot, "Quorle多媒体播放器\\DefaultIcon\\"), quotedProgram());
   EXPECT_EQ(fw::registryRead(RegistryRoot::ClassesRoot, "Quorle多媒体播放器\\shell\\open\\command\\"),
-            quotedProgram() + " %1");
+            quotedProgram() + " \"%1\"");
   EXPECT_EQ(chosenProgId(a), "");
   EXPECT_EQ(chosenProgId(b), "Quorle多媒体播放器");
   EXPECT_EQ(chosenProgId(c), "Quorle多媒体播放器");
@@ -483,7 +483,7 @@ TEST_F(AssociationTest, TheRegisteredProgramIsTheRunningOneWhereverTheCurrentDir
   press(w().按钮4);
   ASSERT_GE(spy.writes.size(), 5u);
   EXPECT_EQ(spy.writes[0].data, program);
-  EXPECT_EQ(spy.writes[1].data, program + " %1");
+  EXPECT_EQ(spy.writes[1].data, program + " \"%1\"");
   EXPECT_EQ(spy.writes[4].path, kLocalMachine + kCapabilities + "\\ApplicationIcon");
   EXPECT_EQ(spy.writes[4].data, program);
   SetCurrentDirectoryA(temp.path().c_str());
