@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "config.h"
+#include "optional_codec.h"
 #include "video_window.h"
 
 namespace standin {
@@ -94,6 +95,8 @@ void Engine::notifyState(int32_t oldState, int32_t newState) {
 }
 
 int32_t Engine::open(const Text& source) {
+  // Inside the host's call, with the host's current folder and library search.
+  loadOptionalCodec();
   if (state_ != kIdle) closeQueued();
   ++generation_;
   medium_.reset();

@@ -13,8 +13,9 @@ enum class LibraryHome {
   // a file of the same name beside the program (a download folder, a shared
   // folder) or in the current folder never runs inside it.
   kSystem,
-  // Shipped with the program: its folder first, then the library search,
-  // which startProgram narrows to the program's and the system's folders.
+  // Shipped with the program: by its full path in the program's folder, and
+  // where it is not there, by name through the system's usual search (PATH
+  // included), from which startProgram takes only the current folder.
   kBesideProgram,
 };
 

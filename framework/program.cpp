@@ -18,28 +18,32 @@ HWND owner = nullptr;
 void (*exitRoutine)() = nullptr;
 bool exitRoutineRan = false;
 
-// Libraries that anything in the process loads by name (the engine, and what
-// the system's own libraries load for themselves) are no longer looked for in
-// the current folder, which may be any folder the user opened a file from,
-// nor along PATH: only in the program's and the system's folders, and in
-// folders a library of the process names for itself.
-void narrowLibrarySearch() {
-  win::SetDllDirectoryA("");
-  if (const auto setDefault = win::SetDefaultDllDirectories.addressIfPresent()) {
-    setDefault(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
-  }
+// Libraries that anything in the process loads by name (one the program
+// ships, and what such a library and the system's own load for themselves) are
+// no longer looked for in the current folder, which may be any folder the user
+// opened a file from. The rest of the usual search stays as the system has it:
+// a shipped library is found on PATH where it is not beside the program, and
+// what it loads for itself is found where its maker put it. The system's own
+// libraries come from the system folder whatever the search (outside.h).
+//
+// The folder named in the current folder's place is the program's, which the
+// search takes first anyway. An empty name would say the same to Windows, but
+// a system that reads it as "no folder named" (Wine does) goes on searching
+// the current folder.
+void leaveTheCurrentFolderOutOfTheLibrarySearch(const Text& programFolder) {
+  win::SetDllDirectoryA(programFolder.c_str());
 }
 
 }  // namespace
 
 void startProgram() {
-  narrowLibrarySearch();
   Text folder = programFolder();
   // Any other folder made current would have its files taken for the
   // program's own: its settings read, and written.
   if (folder.empty()) fatalError(kFolderWithoutName);
   // "C:" alone would name the drive's current directory, not its root.
   if (!folder.empty() && folder.back() == ':') folder += '\\';
+  leaveTheCurrentFolderOutOfTheLibrarySearch(folder);
   setCurrentDirectory(folder);
 
   if (owner != nullptr) return;

@@ -76,12 +76,9 @@ inline constinit Routine<DWORD WINAPI(LPCWSTR, LPWSTR, DWORD)> GetShortPathNameW
                                                                                 "GetShortPathNameW"};
 // The folder the system gives for temporary files (with a trailing "\").
 inline constinit Routine<DWORD WINAPI(DWORD, LPSTR)> GetTempPathA{kKernel32, "GetTempPathA"};
-// Where libraries loaded by name are looked for. SetDefaultDllDirectories
-// exists only on systems since Windows 8 and Windows 7 with its update: take
-// it with addressIfPresent.
+// Where libraries loaded by name are looked for: the folder named takes the
+// current folder's place in the search.
 inline constinit Routine<BOOL WINAPI(LPCSTR)> SetDllDirectoryA{kKernel32, "SetDllDirectoryA"};
-inline constinit Routine<BOOL WINAPI(DWORD)> SetDefaultDllDirectories{kKernel32,
-                                                                      "SetDefaultDllDirectories"};
 
 // ---- user32: monitors, windows, messages, images, the cursor ----
 inline constinit Routine<int WINAPI(int)> GetSystemMetrics{kUser32, "GetSystemMetrics"};

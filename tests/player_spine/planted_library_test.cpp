@@ -7,6 +7,9 @@
 // Only libraries that Wine's own system libraries do not import can be tried
 // this way: told to prefer a planted kernel32, user32 or advapi32, Wine itself
 // takes it as the process starts, whatever the program does.
+//
+// Where the engine library is not beside a program, the system's usual search
+// finds it, in a folder on PATH as anywhere else it looks.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -176,6 +179,72 @@ TEST_F(PlantedLibraries, KelvaneConvertsWithoutLoadingThem) {
   ASSERT_FALSE(lines.empty()) << "the engine beside the program was not used";
   EXPECT_EQ(lines.front().front(), "APlayer_Create");
   EXPECT_EQ(loaded(folder), std::vector<std::string>{}) << "a planted library ran inside kelvane";
+}
+
+// The engine library where it is not beside the program: the system's usual
+// search finds it in a folder on PATH, and both programs work with it.
+class EngineOnPath : public PlantedLibraries {
+ protected:
+  // The program copied alone into a folder of its own: the copy's path.
+  std::string copyAlone(const char* program) {
+    const std::string built = support::windowsPath(program);
+    const std::string copy = programFolder() + built.substr(built.find_last_of('\\'));
+    EXPECT_TRUE(CopyFileA(built.c_str(), copy.c_str(), FALSE)) << copy;
+    return copy;
+  }
+  // PATH with a folder holding the stand-in engine first.
+  std::string pathWithTheEngine() {
+    const std::string folder = temp.file("engine");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    copyEngine(folder);
+    return folder + ";" + support::environmentValue("PATH");
+  }
+};
+
+TEST_F(EngineOnPath, ThePlayerStartsAndPlays) {
+  const std::string copy = copyAlone(QUORLE_PLAYER_EXE);
+  const std::string path = pathWithTheEngine();
+  ASSERT_FALSE(HasFailure());
+  const std::string clip = temp.file("clip.wav");
+  ASSERT_TRUE(support::writeFile(clip, fixtures::wavOfMs(60000)));
+  const std::string journal = temp.file("journal.txt");
+
+  support::PlayerProgram player(copy);
+  {
+    support::EnvironmentValue onPath("PATH", path);
+    ASSERT_TRUE(player.start(inQuotes(clip), journal));
+  }
+  const HWND main = player.mainWindow();
+  ASSERT_TRUE(main != nullptr &&
+              support::waitUntil([&] { return support::PlayerProgram::closeButton(main) != nullptr; }, 15000))
+      << "no main window";
+  // The stand-in, the only engine there is, opens the file and plays it: the
+  // progress timer asks for the position only while the engine plays.
+  EXPECT_TRUE(support::waitUntil(
+      [&] {
+        bool opened = false;
+        for (const standin::JournalLine& line : journalOf(journal)) {
+          if (line.size() == 3 && line[0] == "APlayer_OpenA" && line[2] == clip) opened = true;
+          if (opened && line[0] == "APlayer_GetPosition") return true;
+        }
+        return false;
+      },
+      15000));
+
+  support::pressFromOutside(support::PlayerProgram::closeButton(main));
+  EXPECT_EQ(player.waitForExit(), 0);
+}
+
+TEST_F(EngineOnPath, KelvaneConverts) {
+  const std::string program = copyAlone(QUORLE_KELVANE_EXE);
+  const std::string path = pathWithTheEngine();
+  ASSERT_FALSE(HasFailure());
+  const std::string from = temp.file("源.wav");
+  ASSERT_TRUE(support::writeFile(from, fixtures::wavOfMs(700)));
+  const std::string to = temp.file("目标.wav");
+
+  EXPECT_EQ(support::runChild(inQuotes(program) + " " + inQuotes(from) + " " + inQuotes(to), {{"PATH", path}}), 0);
+  EXPECT_EQ(support::readFile(to), support::readFile(from));
 }
 
 }  // namespace

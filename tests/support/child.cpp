@@ -59,6 +59,15 @@ std::string environmentValue(const std::string& name) {
   return value;
 }
 
+EnvironmentValue::EnvironmentValue(const std::string& name, const std::string& value)
+    : name_(name), previous_(environmentValue(name)) {
+  SetEnvironmentVariableA(name.c_str(), value.c_str());
+}
+
+EnvironmentValue::~EnvironmentValue() {
+  SetEnvironmentVariableA(name_.c_str(), previous_.empty() ? nullptr : previous_.c_str());
+}
+
 bool registerChild(const char* name, ChildRoutine routine) {
   registry()[name] = routine;
   return true;

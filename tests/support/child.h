@@ -43,6 +43,20 @@ int runChild(const std::string& commandLine,
 // characters short (to its number of characters).
 std::string environmentValue(const std::string& name);
 
+// Sets a variable of this process's environment while it lives, so that the
+// programs started meanwhile take it; puts back what was there (or nothing).
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const std::string& name, const std::string& value);
+  ~EnvironmentValue();
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+ private:
+  std::string name_;
+  std::string previous_;
+};
+
 // The exit code of the watchdog, which ends a test process that runs too long
 // (45 s, or QUORLE_WATCHDOG_SECONDS from the environment).
 constexpr int kWatchdogExitCode = 124;
