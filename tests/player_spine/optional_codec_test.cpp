@@ -105,8 +105,12 @@ TEST_F(OptionalCodec, PlantedBesideTheMediaItNeverRunsButOnPathItDoes) {
       },
       15000))
       << "the chosen file was not opened";
+  // The journal's line comes before the open asks for the codec: the one on
+  // PATH running marks the end of that search, which found the other first
+  // where the current folder was still searched.
+  EXPECT_TRUE(support::waitUntil([&] { return ran(onPath); }, 15000))
+      << "the engine asked for its codec, and PATH is searched";
   EXPECT_FALSE(ran(besideTheMedia)) << "the library beside the media ran inside the player";
-  EXPECT_TRUE(ran(onPath)) << "the engine asked for its codec, and PATH is searched";
 
   support::pressFromOutside(support::PlayerProgram::closeButton(main));
   EXPECT_EQ(player.waitForExit(), 0);
