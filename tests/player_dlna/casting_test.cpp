@@ -55,6 +55,17 @@ class CastingTest : public DlnaTest {
     press(dlna.按钮1);
     ASSERT_EQ(dlnaWindow(), nullptr);
   }
+  // Loads a playlist of the entries through 载入播放列表, waits for its first
+  // entry to play, and shows the playlist window.
+  void loadAndShow(const std::string& listName, const Lines& entries) {
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\r\n";
+    seam.fileAnswers.push_back(file(listName, text));
+    chooseMenuItem(window().载入播放列表);
+    ASSERT_TRUE(support::waitUntil([&] { return playing(); }));
+    chooseMenuItem(window().显示播放列表);
+    ASSERT_NE(player::openPlaylistWindow(), nullptr);
+  }
 };
 
 TEST_F(CastingTest, ConvertTypeIsCastAsTheWavKelvaneWritesAndSkipTypeIsPassedOver) {
@@ -181,11 +192,7 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
     const std::string tag = std::to_string(run++);
     const std::string b = file("b" + tag + ".flac");
     const std::string d = file("d" + tag + ".flac");
-    seam.fileAnswers.push_back(file("列表" + tag + ".txt", a + "\r\n" + b + "\r\n" + d + "\r\n"));
-    chooseMenuItem(window().载入播放列表);   // plays a
-    ASSERT_TRUE(support::waitUntil([&] { return playing(); }));
-    chooseMenuItem(window().显示播放列表);
-    ASSERT_NE(player::openPlaylistWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadAndShow("列表" + tag + ".txt", {a, b, d}));   // plays a
     const HWND list = player::openPlaylistWindow()->列表框1.handle();
     support::clickListLine(list, 1);   // b
     journalToFile();
@@ -242,11 +249,7 @@ TEST_F(CastingTest, ALineWhoseEntryWasConvertedGoesOnPlayingAndDeletingIt) {
     const std::string b = file("b" + tag + ".flac");
     const std::string d = file("d" + tag + ".flac");
     const std::string converted = temp.file("b" + tag + ".wav");
-    seam.fileAnswers.push_back(file("列表" + tag + ".txt", a + "\r\n" + b + "\r\n" + d + "\r\n"));
-    chooseMenuItem(window().载入播放列表);   // plays a
-    ASSERT_TRUE(support::waitUntil([&] { return playing(); }));
-    chooseMenuItem(window().显示播放列表);
-    ASSERT_NE(player::openPlaylistWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(loadAndShow("列表" + tag + ".txt", {a, b, d}));   // plays a
     player::openPlaylistWindow()->时钟1.setInterval(0);   // no tick until the test lets it
     const HWND list = player::openPlaylistWindow()->列表框1.handle();
     const auto play = [&] {

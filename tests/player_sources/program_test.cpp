@@ -109,13 +109,7 @@ TEST_F(ProgramRun, TheMenuItemOpensTheRecordedFileAndSeeksToItsPlace) {
 
   // The logo button pops up the menu 文件; its access letter G chooses
   // 继续上一次的播放(&G).
-  SetForegroundWindow(main);
-  support::pressFromOutside(support::PlayerProgram::logoButton(main));
-  HWND menu = nullptr;
-  ASSERT_TRUE(support::waitUntil(
-      [&] { return (menu = support::visibleTopWindow(player.processId(), "#32768", nullptr)) != nullptr; }));
-  PostMessageA(menu, WM_KEYDOWN, 'G', 0);
-  PostMessageA(menu, WM_KEYUP, 'G', 0);
+  ASSERT_TRUE(player.chooseFromFileMenu(main, {'G'}));
 
   std::vector<std::string> seen;
   const bool resumed = support::waitUntil(

@@ -72,15 +72,7 @@ TEST_F(OptionalCodec, PlantedBesideTheMediaItNeverRunsButOnPathItDoes) {
 
   // 文件 > 打开 > 打开文件(&A): the logo button pops up the menu, Down and Right
   // open the first item's sub-menu, A chooses.
-  SetForegroundWindow(main);
-  support::pressFromOutside(support::PlayerProgram::logoButton(main));
-  HWND menu = nullptr;
-  ASSERT_TRUE(support::waitUntil(
-      [&] { return (menu = support::visibleTopWindow(player.processId(), "#32768", nullptr)) != nullptr; }));
-  for (const WPARAM key : {WPARAM{VK_DOWN}, WPARAM{VK_RIGHT}, WPARAM{'A'}}) {
-    PostMessageA(menu, WM_KEYDOWN, key, 0);
-    PostMessageA(menu, WM_KEYUP, key, 0);
-  }
+  ASSERT_TRUE(player.chooseFromFileMenu(main, {VK_DOWN, VK_RIGHT, 'A'}));
   HWND dialog = nullptr;
   HWND nameBox = nullptr;
   ASSERT_TRUE(support::waitUntil(

@@ -157,6 +157,18 @@ HWND PlayerProgram::logoButton(HWND main) {
   });
 }
 
+bool PlayerProgram::chooseFromFileMenu(HWND main, std::initializer_list<WPARAM> keys) {
+  SetForegroundWindow(main);
+  pressFromOutside(logoButton(main));
+  HWND menu = nullptr;
+  if (!waitUntil([&] { return (menu = visibleTopWindow(processId(), "#32768", nullptr)) != nullptr; })) return false;
+  for (const WPARAM key : keys) {
+    PostMessageA(menu, WM_KEYDOWN, key, 0);
+    PostMessageA(menu, WM_KEYUP, key, 0);
+  }
+  return true;
+}
+
 bool PlayerProgram::suspend() {
   return process_.hThread != nullptr && SuspendThread(process_.hThread) != static_cast<DWORD>(-1);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace support {
@@ -57,6 +58,10 @@ class PlayerProgram {
   // left end); nullptr until they exist.
   static HWND closeButton(HWND main);
   static HWND logoButton(HWND main);
+  // Brings `main` to the front and presses its logo button, as a user opens
+  // the 文件 menu, then posts each key's press and release to the menu once it
+  // shows. False when no menu came.
+  bool chooseFromFileMenu(HWND main, std::initializer_list<WPARAM> keys);
   // Stops and goes on with the program's main thread, which runs its windows:
   // meanwhile the program answers no message, as a hung one does.
   bool suspend();
