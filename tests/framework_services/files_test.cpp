@@ -291,7 +291,9 @@ TEST_F(WholeFileTest, ANewFileIsMadeOnlyWhereTheNameIsFree) {
     } else {
       ASSERT_TRUE(support::writeFile(temp.file(name), owned));
     }
-    if (c.targetGone) ASSERT_TRUE(DeleteFileA(target.c_str()));
+    if (c.targetGone) {
+      ASSERT_TRUE(DeleteFileA(target.c_str()));
+    }
 
     EXPECT_EQ(fw::writeNewFile(temp.file(name), "written"), fw::NewFile::kNameTaken);
     if (c.targetGone) {

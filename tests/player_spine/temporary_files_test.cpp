@@ -78,7 +78,9 @@ TEST_F(TemporaryFiles, LinksPlantedUnderTheLogosNamesAreNeverWrittenThrough) {
     ASSERT_TRUE(support::writeFile(target, owned));
     support::FileLinks planted(shared, {c.name}, target, c.kind);
     ASSERT_TRUE(planted.made());
-    if (c.targetGone) ASSERT_TRUE(DeleteFileA(target.c_str()));
+    if (c.targetGone) {
+      ASSERT_TRUE(DeleteFileA(target.c_str()));
+    }
 
     {
       support::PlayerProgram player(QUORLE_PLAYER_EXE, folder);
@@ -138,7 +140,8 @@ TEST_F(TemporaryFiles, WithTempAndTmpEmptyBothFilesGoToTheSystemsTemporaryFolder
 
   support::PlayerProgram later(first.path());
   const std::string laterJournal = temp.file("later-journal.txt");
-  ASSERT_TRUE(later.start("\"" + temp.file("b.mp3") + "\"", laterJournal));
+  const std::string quoted = std::string("\"").append(temp.file("b.mp3")).append("\"");
+  ASSERT_TRUE(later.start(quoted, laterJournal));
   EXPECT_EQ(later.waitForExit(), 0);
   EXPECT_EQ(support::readFile(laterJournal), "") << "the later start made an engine of its own";
 }
