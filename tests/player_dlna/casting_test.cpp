@@ -19,6 +19,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The two ways a user plays a line of the playlist window.
+struct LineGesture {
+  const char* what;
+  bool doubleClick;
+};
+constexpr LineGesture kLineGestures[] = {{"Enter", false}, {"double-click", true}};
+
 class CastingTest : public DlnaTest {
  protected:
   ~CastingTest() override { SetEnvironmentVariableA("STANDIN_ENGINE_JOURNAL", nullptr); }
@@ -54,6 +61,14 @@ class CastingTest : public DlnaTest {
     clickLine(0);
     press(dlna.按钮1);
     ASSERT_EQ(dlnaWindow(), nullptr);
+  }
+  // The player started and casting to the one renderer found, with .flac a
+  // type converted before it is cast.
+  void startCastingToTheTvConvertingFlac() {
+    writeSettings("[DLNA自动转换类型]\r\n.flac\r\n");
+    findRenderers("客厅电视;uuid-tv");
+    startPlayer();
+    castTo("客厅电视;uuid-tv");
   }
   // Loads a playlist of the entries through 载入播放列表, waits for its first
   // entry to play, and shows the playlist window.
@@ -176,18 +191,11 @@ TEST_F(CastingTest, ADestinationWhoseExistenceCannotBeToldIsNeverConvertedOver) 
 // stands there. Then that entry's own line plays it, converted in its own
 // element.
 TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) {
-  writeSettings("[DLNA自动转换类型]\r\n.flac\r\n");
-  findRenderers("客厅电视;uuid-tv");
-  startPlayer();
-  castTo("客厅电视;uuid-tv");
+  ASSERT_NO_FATAL_FAILURE(startCastingToTheTvConvertingFlac());
   const std::string a = file("a.wav", road::wavOfMs(60000));
 
-  const struct {
-    const char* what;
-    bool doubleClick;
-  } cases[] = {{"Enter", false}, {"double-click", true}};
   int run = 0;
-  for (const auto& c : cases) {
+  for (const LineGesture& c : kLineGestures) {
     SCOPED_TRACE(c.what);
     const std::string tag = std::to_string(run++);
     const std::string b = file("b" + tag + ".flac");
@@ -232,18 +240,11 @@ TEST_F(CastingTest, ALineDeleteHasJustEmptiedPlaysNothingAndNoEntryIsRewritten) 
 // entry (the converted file, not a second conversion), and Delete on it
 // removes it; the tick then shows the converted name.
 TEST_F(CastingTest, ALineWhoseEntryWasConvertedGoesOnPlayingAndDeletingIt) {
-  writeSettings("[DLNA自动转换类型]\r\n.flac\r\n");
-  findRenderers("客厅电视;uuid-tv");
-  startPlayer();
-  castTo("客厅电视;uuid-tv");
+  ASSERT_NO_FATAL_FAILURE(startCastingToTheTvConvertingFlac());
   const std::string a = file("a.wav", road::wavOfMs(60000));
 
-  const struct {
-    const char* what;
-    bool doubleClick;
-  } cases[] = {{"Enter", false}, {"double-click", true}};
   int run = 0;
-  for (const auto& c : cases) {
+  for (const LineGesture& c : kLineGestures) {
     SCOPED_TRACE(c.what);
     const std::string tag = std::to_string(run++);
     const std::string b = file("b" + tag + ".flac");
